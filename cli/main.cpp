@@ -1,0 +1,51 @@
+// kelto: the workbench's headless command-line tool.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command.h"
+
+namespace {
+
+using kelto::cli::Command;
+
+constexpr Command kCommands[] = {
+    {"analyze", "analyze NUMBER", "print the indicators and classifications of a three-digit number",
+     kelto::cli::RunAnalyze},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: kelto COMMAND [ARGS...]\n\ncommands:\n";
+  for (const Command& c : kCommands) {
+    std::string usage(c.usage);
+    out << "  " << usage << std::string(usage.size() < 28 ? 28 - usage.size() : 1, ' ') << c.summary
+        << '\n';
+  }
+  out << "\n  kelto --help                print this help\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintHelp(std::cerr);
+    return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp(std::cout);
+    return 0;
+  }
+  for (const Command& c : kCommands) {
+    if (args[0] != c.name) continue;
+    kelto::cli::CommandContext ctx{{args.begin() + 1, args.end()}, std::cout, std::cerr};
+    if (ctx.args.size() == 1 && (ctx.args[0] == "--help" || ctx.args[0] == "-h")) {
+      std::cout << "usage: kelto " << c.usage << "\n" << c.summary << '\n';
+      return 0;
+    }
+    return c.run(ctx);
+  }
+  std::cerr << "kelto: unknown command '" << args[0] << "' (try kelto --help)\n";
+  return 2;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/export.h"
+
+// Text files as the program exchanges them: GBK, lines ended by CR LF, no byte-order mark. Readers
+// accept LF alone too. Lines are handed in and out as UTF-8.
+namespace kelto::text {
+
+// Reads the whole file as raw bytes. False (and `error` set, when given) if it cannot be read.
+KELTO_COMMON_API bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
+                                    std::string* error = nullptr);
+
+// Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it, are flushed to
+// disk, and the temporary is renamed over the target, so a crash or a full disk never leaves a
+// half-written file behind.
+KELTO_COMMON_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                      std::string* error = nullptr);
+
+// Splits decoded text into lines at CR LF or LF; a final line without ending is kept, a final empty
+// line after the last ending is not.
+KELTO_COMMON_API std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a GBK text file into UTF-8 lines.
+KELTO_COMMON_API bool ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
+                                   std::string* error = nullptr);
+
+// Joins UTF-8 lines, each ended by CR LF, as GBK bytes.
+KELTO_COMMON_API std::string EncodeTextLines(const std::vector<std::string>& lines);
+
+// Writes UTF-8 lines as a GBK text file with CR LF endings, atomically.
+KELTO_COMMON_API bool WriteTextFile(const std::filesystem::path& path,
+                                    const std::vector<std::string>& lines,
+                                    std::string* error = nullptr);
+
+}  // namespace kelto::text
