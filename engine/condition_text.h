@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/condition_line.h"
+#include "engine/line_tests.h"
+
+// A row's condition text: its lines and the tolerance band that lets some of them fail.
+namespace kelto {
+
+class RunContext;
+
+// The verdict on a whole condition text for one number.
+struct TextVerdict {
+  bool holds = true;
+  int failed_lines = 0;  // lines that failed and were counted against the band
+};
+
+// The condition lines of a text: every blank removed from the whole text, split at CR, every LF
+// removed from each piece. Empty pieces (a text ending in a line break, two breaks in a row) are no
+// lines: an empty line has no kind and no test, so it is left out rather than judged.
+std::vector<std::string> SplitConditionText(std::string_view condition_text);
+
+class CompiledConditionText {
+ public:
+  CompiledConditionText() = default;
+
+  // Parses every line of `condition_text` for `test`. For kSuperRelation the statistical lines (those
+  // with "%") are expanded against `context` first (ExpandStatisticLines), once, here; the compiled
+  // text keeps the expanded lines.
+  static CompiledConditionText Compile(std::string_view condition_text, LineTest test,
+                                       const RunContext& context);
+  // Compiles lines that are already split (and, for relation rows, already expanded).
+  static CompiledConditionText FromLines(const std::vector<std::string>& lines, LineTest test);
+
+  // A text without lines is not judged at all: the row counts as off.
+  bool empty() const { return lines_.empty(); }
+  const std::vector<CompiledLine>& lines() const { return lines_; }
+
+  // Judges the text for `number` under the tolerance band. The lines are walked in order; a band line
+  // sets the band from where it stands; a failing line is tolerated while the band's upper bound is
+  // above zero and fewer lines than that bound have failed, otherwise the text fails at once. At the
+  // end the count of failed lines must lie inside the band (without a band every line must hold).
+  // The compiled text holds no reference to the context it was compiled with, so the same text may
+  // be judged under other contexts (the validation tests one text against many draws).
+  TextVerdict Test(std::string_view number, const RunContext& context) const;
+
+ private:
+  std::vector<CompiledLine> lines_;
+};
+
+}  // namespace kelto

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/condition_text.h"
+#include "engine/line_tests.h"
+#include "workbench/database/draw_history.h"
+
+// What one filter run (or the validation of one draw) shares: the issue being bet on, the draws before
+// it, the previous draw, the issue's digit-class strings and the digests the history lines walk.
+// Everything that depends only on the issue is computed here once, not once per bet or per line.
+//
+// How the filter run uses it:
+//
+//   RunContext context(history, issue);              // history: DrawHistory, newest first
+//   // once per run, per switched-on condition row (superfilter lines are expanded here):
+//   CompiledConditionText text = context.Compile(row_text, *LineTestOfRow(row_key));
+//   if (text.empty()) { /* the row counts as off */ }
+//   // per bet:
+//   TextVerdict verdict = text.Test(bet, context);   // verdict.holds, verdict.failed_lines
+//
+// The context keeps a view of the draws it was given: the DrawHistory (or the span) must outlive it.
+// It is meant for one thread; its caches are filled on first use.
+namespace kelto {
+
+struct HistoryDigest;  // the facts a history line asks of the first N draws (condition_history.h)
+
+class RunContext {
+ public:
+  // At most this many draws before the issue are walked by history lines (the run's history window).
+  static constexpr std::size_t kHistoryWindow = 8000;
+
+  // `earlier`: the draws before `issue`, newest first, e.g. DrawHistory::Before(issue).
+  RunContext(std::int64_t issue, std::span<const DrawRecord> earlier);
+  // The draws of `history` before `issue`.
+  RunContext(const DrawHistory& history, std::int64_t issue);
+  ~RunContext();
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+
+  std::int64_t issue() const { return issue_; }
+  // All draws before the issue, newest first: the history of the statistical expansion.
+  std::span<const DrawRecord> earlier() const { return earlier_; }
+  // The first kHistoryWindow of them: what the history lines walk.
+  std::span<const DrawRecord> history_window() const;
+  // The draw just before the issue; nullptr when there is none.
+  const DrawRecord* previous() const { return earlier_.empty() ? nullptr : &earlier_[0]; }
+
+  // The issue's digit-class strings ("C=...;W=...;H=..." and the like), computed once.
+  const std::string& cwh_digits() const { return cwh_digits_; }
+  const std::string& rsm_digits() const { return rsm_digits_; }
+  const std::string& nap_digits() const { return nap_digits_; }
+
+  // A candidate's characteristic strings against the issue (冷温热, 复隔中, 邻孤传, 升平降). Without a
+  // previous draw the rise/flat/fall string is empty. Three characters fit a short string: no
+  // allocation.
+  std::string CWHCharacter(std::string_view number) const;
+  std::string RSMCharacter(std::string_view number) const;
+  std::string NAPCharacter(std::string_view number) const;
+  std::string AELCharacter(std::string_view number) const;
+
+  // Compiles a row's condition text once per run (see CompiledConditionText::Compile).
+  CompiledConditionText Compile(std::string_view condition_text, LineTest test) const;
+
+  // Compile and judge in one step: for single calls; the run compiles once and judges per bet.
+  TextVerdict TestConditionText(std::string_view condition_text, LineTest test,
+                                std::string_view number) const;
+
+  // The digest of the first `rows` draws of the history window, built on first use.
+  const HistoryDigest& HistoryOf(std::size_t rows) const;
+
+ private:
+  std::int64_t issue_;
+  std::span<const DrawRecord> earlier_;
+  std::string cwh_digits_;
+  std::string rsm_digits_;
+  std::string nap_digits_;
+  // Class index (0, 1, 2) of every digit per family, read by the character functions.
+  std::array<std::array<unsigned char, 10>, 3> classes_{};
+  mutable std::map<std::size_t, std::unique_ptr<HistoryDigest>> history_digests_;
+};
+
+}  // namespace kelto
