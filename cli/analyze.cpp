@@ -35,7 +35,10 @@ int RunAnalyze(CommandContext& ctx) {
   }
   const std::string& n = ctx.args[0];
   if (!IsNumber(n)) {
-    ctx.err << "kelto analyze: '" << n << "' is not a number of exactly three digits\n";
+    std::string shown = n;  // control characters would break the one-line message
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+    ctx.err << "kelto analyze: '" << shown << "' is not a number of exactly three digits\n";
     return 2;
   }
   const std::pair<std::string_view, std::string> lines[] = {

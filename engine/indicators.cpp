@@ -168,6 +168,7 @@ std::string SortThreeDigits(std::string_view a, std::string_view b, std::string_
 }
 
 bool CountDigitsInSet(std::string_view digit_set, std::string_view number, int min, int max) {
+  if (!IsNumber(number)) return false;
   int n = 0;
   for (char s : digit_set)
     for (char c : number) n += s == c;
@@ -175,6 +176,7 @@ bool CountDigitsInSet(std::string_view digit_set, std::string_view number, int m
 }
 
 bool MatchWildcard(std::string_view number, std::string_view pattern) {
+  if (!IsNumber(number)) return false;  // otherwise "1x3" would match "1*3"
   std::string copy(number);
   for (std::size_t i = 0; i < pattern.size() && i < copy.size(); ++i)
     if (pattern[i] == '*') copy[i] = '*';
@@ -182,6 +184,7 @@ bool MatchWildcard(std::string_view number, std::string_view pattern) {
 }
 
 bool SharesDigit(std::string_view number, std::string_view digit_set) {
+  if (!IsNumber(number)) return false;
   return std::any_of(number.begin(), number.end(),
                      [digit_set](char c) { return digit_set.find(c) != std::string_view::npos; });
 }
