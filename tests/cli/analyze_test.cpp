@@ -87,8 +87,8 @@ TEST(AnalyzeTest, RejectsAnythingButThreeDigitsWithOneLine) {
 }
 
 TEST(AnalyzeTest, WrongArgumentCountIsUsageError) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                               std::vector<std::string>{"135", "246"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"135", "246"}}) {
     Result r = Analyze(args);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");

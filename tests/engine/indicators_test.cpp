@@ -120,10 +120,10 @@ TEST(IndicatorsTest, CodeDistanceRunsFromTwoToSixteen) {
 
 TEST(IndicatorsTest, CodeDistanceExamples) {
   const std::pair<const char*, int> cases[] = {
-      {"123", 5}, {"000", 9}, {"999", 9}, {"907", 9}, {"180", 8}, {"900", 16}, {"136", 2},
-      {"091", 8},  // A = 1 + 7 and B = 9 - 1 tie, C = 7
-      {"198", 7},  // B decides: A = 0, C = 0
-      {"108", 7},  // C decides: A = 0, B = 0
+      {"123", 5}, {"000", 9},  {"999", 9}, {"907", 9},
+      {"180", 8}, {"900", 16}, {"136", 2}, {"091", 8},  // A = 1 + 7 and B = 9 - 1 tie, C = 7
+      {"198", 7},                                       // B decides: A = 0, C = 0
+      {"108", 7},                                       // C decides: A = 0, B = 0
   };
   for (auto [n, expected] : cases) EXPECT_EQ(CodeDistance(n), expected) << n;
 }
@@ -134,12 +134,12 @@ TEST(IndicatorsTest, SumTailAndAverageExamples) {
     const char* tail;
     const char* average;
   } cases[] = {
-      {"907", "6", "5"}, {"123", "6", "2"}, {"055", "0", "3"}, {"000", "0", "0"}, {"999", "7", "9"},
-      {"001", "1", "0"},  // 1/3 rounds down
-      {"011", "2", "1"},  // 2/3 rounds up
-      {"112", "4", "1"},  // 4/3
-      {"122", "5", "2"},  // 5/3
-      {"899", "6", "9"},  // 26/3
+      {"907", "6", "5"}, {"123", "6", "2"}, {"055", "0", "3"},
+      {"000", "0", "0"}, {"999", "7", "9"}, {"001", "1", "0"},  // 1/3 rounds down
+      {"011", "2", "1"},                                        // 2/3 rounds up
+      {"112", "4", "1"},                                        // 4/3
+      {"122", "5", "2"},                                        // 5/3
+      {"899", "6", "9"},                                        // 26/3
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SumTail(c.n), c.tail) << c.n;
@@ -178,8 +178,7 @@ TEST(IndicatorsTest, HistoryFreePatterns) {
       {"122", "下平平", "小小小"},  // 5/3 rounds to 2
       {"001", "平平上", "小小小"},  // 1/3 rounds to 0
       {"079", "下上上", "小大大"},  // average 16/3 rounds to 5
-      {"345", "下平上", "中中中"},
-      {"777", "平平平", "大大大"},
+      {"345", "下平上", "中中中"}, {"777", "平平平", "大大大"},
       {"269", "下平上", "小中大"},  // average 17/3 rounds to 6: 6 is level
       {"026", "下下上", "小小中"},  // average 8/3 rounds to 3
   };
@@ -228,9 +227,9 @@ TEST(IndicatorsTest, CountDigitsInSet) {
     int min, max;
     bool expected;
   } cases[] = {
-      {"0369", "369", 3, 3, true},  {"1", "112", 2, 2, true},  {"1", "112", 0, 1, false},
-      {"1", "112", 3, 3, false},    {"", "112", 0, 0, true},   {"789", "123", 0, 0, true},
-      {"11", "112", 4, 4, true},  // every character of the set counts, repeats too
+      {"0369", "369", 3, 3, true},  {"1", "112", 2, 2, true}, {"1", "112", 0, 1, false},
+      {"1", "112", 3, 3, false},    {"", "112", 0, 0, true},  {"789", "123", 0, 0, true},
+      {"11", "112", 4, 4, true},     // every character of the set counts, repeats too
       {"0369", "369", 3, 2, false},  // an empty range holds nothing
   };
   for (const auto& c : cases)
@@ -244,11 +243,12 @@ TEST(IndicatorsTest, MatchWildcard) {
     const char* pattern;
     bool expected;
   } cases[] = {
-      {"123", "12*", true}, {"123", "1*", false},  {"103", "1*3", true},  {"193", "1*3", true},
+      {"123", "12*", true},  {"123", "1*", false}, {"103", "1*3", true},  {"193", "1*3", true},
       {"124", "1*3", false}, {"123", "***", true}, {"123", "123", true},  {"123", "1234", false},
-      {"123", "", false},   {"123", "*2*", true},  {"123", "*3*", false}, {"123", "12**", false},
+      {"123", "", false},    {"123", "*2*", true}, {"123", "*3*", false}, {"123", "12**", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(MatchWildcard(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(MatchWildcard(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
 }
 
 TEST(IndicatorsTest, SharesDigit) {
@@ -265,13 +265,13 @@ TEST(IndicatorsTest, NonNumbersGiveDefinedValues) {
   for (const char* n : bad) {
     SCOPED_TRACE(std::string("\"") + n + "\"");
     EXPECT_FALSE(IsNumber(n));
-    for (int v : {OddCount(n), BigCount(n), DigitSum(n), SpanValue(n), RemainderValue(n), AcValue(n),
-                  CodeDistance(n)})
+    for (int v : {OddCount(n), BigCount(n), DigitSum(n), SpanValue(n), RemainderValue(n),
+                  AcValue(n), CodeDistance(n)})
       EXPECT_EQ(v, -1);
     for (const std::string& s :
-         {SumTail(n), AverageText(n), OddEvenPattern(n), BigSmallPattern(n), PrimeCompositePattern(n),
-          Road012Pattern(n), BigSmallRatio(n), OddEvenRatio(n), BetType(n), GroupForm(n),
-          UpDownFlatPattern(n), BigMidSmallPattern(n)})
+         {SumTail(n), AverageText(n), OddEvenPattern(n), BigSmallPattern(n),
+          PrimeCompositePattern(n), Road012Pattern(n), BigSmallRatio(n), OddEvenRatio(n),
+          BetType(n), GroupForm(n), UpDownFlatPattern(n), BigMidSmallPattern(n)})
       EXPECT_EQ(s, "");
     EXPECT_FALSE(IsGroupThree(n));
     EXPECT_FALSE(IsGroupSix(n));

@@ -39,9 +39,11 @@ bool RingAdjacent(int a, int b) { return (a - b + 10) % 10 == 1 || (b - a + 10) 
 int Next(int d) { return (d + 1) % 10; }
 
 TEST(NumberTypeTest, BasicTypes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"777", "AAA"}, {"773", "AAB"}, {"737", "ABA"}, {"377", "ABB"}, {"123", "ABC"}, {"000", "AAA"}};
-  for (auto [n, type] : cases) EXPECT_EQ(Matching("基本类型", kBasic, n), std::vector<std::string>{type}) << n;
+  const std::pair<const char*, const char*> cases[] = {{"777", "AAA"}, {"773", "AAB"},
+                                                       {"737", "ABA"}, {"377", "ABB"},
+                                                       {"123", "ABC"}, {"000", "AAA"}};
+  for (auto [n, type] : cases)
+    EXPECT_EQ(Matching("基本类型", kBasic, n), std::vector<std::string>{type}) << n;
 }
 
 TEST(NumberTypeTest, ThreeInRowExamples) {
@@ -133,7 +135,8 @@ TEST(NumberTypeTest, GapTypes) {
       {"013", "两隔"}, {"123", "两隔"}, {"002", "两隔"}, {"022", "两隔"}, {"088", "两隔"},
       {"019", "两隔"}, {"079", "两隔"}, {"147", "不隔"}, {"000", "不隔"}, {"009", "不隔"},
   };
-  for (auto [n, type] : cases) EXPECT_EQ(Matching("隔号类型", kGap, n), std::vector<std::string>{type}) << n;
+  for (auto [n, type] : cases)
+    EXPECT_EQ(Matching("隔号类型", kGap, n), std::vector<std::string>{type}) << n;
 }
 
 TEST(NumberTypeTest, EveryNumberHasOneBasicAndOneGapType) {
@@ -156,7 +159,7 @@ TEST(NumberTypeTest, UnknownCategoriesTypesAndTextsGiveFalse) {
   }
   EXPECT_FALSE(MatchNumberType("号码类型", "ABC", "123"));
   EXPECT_FALSE(MatchNumberType("", "ABC", "123"));
-  EXPECT_FALSE(MatchNumberType("基本类型", "三隔", "135"));    // a type of another category
+  EXPECT_FALSE(MatchNumberType("基本类型", "三隔", "135"));  // a type of another category
   EXPECT_FALSE(MatchNumberType("隔号类型", "ABC", "135"));
   EXPECT_FALSE(MatchNumberType("连号类型", "ABC", "123"));
   EXPECT_FALSE(MatchNumberType("连号类型", "", "123"));
