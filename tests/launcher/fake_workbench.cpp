@@ -1,0 +1,8 @@
+// A workbench module built only for the launcher's tests: it does what the real one does when its
+// window closes, posting "Cancel".
+#include "common/host.h"
+#include "common/messages.h"
+
+extern "C" __attribute__((visibility("default"))) void GetMainFormClass(kelto::HostApplication* host) {
+  if (host && host->application) kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));
+}
