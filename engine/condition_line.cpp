@@ -1,0 +1,105 @@
+#include "engine/condition_line.h"
+
+#include "engine/condition_parse.h"
+#include "engine/line_tests_internal.h"
+
+namespace kelto {
+namespace condition {
+namespace {
+
+class Never final : public LineEvaluator {
+ public:
+  bool Test(std::string_view, const RunContext&) const override { return false; }
+};
+
+}  // namespace
+
+EvaluatorPtr NeverHolds() {
+  static const EvaluatorPtr kNever = std::make_shared<Never>();
+  return kNever;
+}
+
+}  // namespace condition
+
+namespace {
+
+LineKind KindOf(std::string_view line) {
+  switch (line.empty() ? '\0' : line.front()) {
+    case 'E': return LineKind::kBand;
+    case 'K': return LineKind::kKeep;
+    case 'D': return LineKind::kDelete;
+    default: return LineKind::kOther;
+  }
+}
+
+condition::EvaluatorPtr CompileTest(std::string_view line, LineTest test) {
+  switch (test) {
+    case LineTest::kSum:
+    case LineTest::kSumTail:
+    case LineTest::kAc:
+    case LineTest::kDistance:
+    case LineTest::kRoad:
+    case LineTest::kStraight:
+    case LineTest::kOddEven:
+    case LineTest::kBigSmall:
+    case LineTest::kPrime:
+      return condition::CompileListLine(line, test);
+    case LineTest::kBanker:
+    case LineTest::kType:
+    case LineTest::kPair:
+    case LineTest::kCross:
+    case LineTest::kDigitCount:
+      return condition::CompileDigitLine(line, test);
+    case LineTest::kTrait:
+    case LineTest::kPositionTrait:
+      return condition::CompileTraitLine(line, test);
+    case LineTest::kHistory:
+      return condition::CompileHistoryLine(line);
+    case LineTest::kRelation:
+    case LineTest::kSuperRelation:
+      return condition::CompileRelationLine(line);
+    case LineTest::kIntelligent:
+      // 智能过滤 has no test of its own: every one of its lines counts as a failed test, so its
+      // "K" lines fail and its "D" lines hold.
+      break;
+  }
+  return condition::NeverHolds();
+}
+
+}  // namespace
+
+CompiledLine CompiledLine::Compile(std::string_view line, LineTest test) {
+  CompiledLine compiled;
+  compiled.text_ = std::string(line);
+  compiled.test_ = test;
+  compiled.kind_ = KindOf(line);
+  if (compiled.kind_ == LineKind::kBand) {
+    // "E|" + lower + "-" + upper. Bounds that are not decimal integers leave the band unset; such a
+    // line is judged as a failed line by the text (see CompiledConditionText::Test).
+    std::string_view rest = line.substr(line.size() < 2 ? line.size() : 2);
+    std::size_t dash = rest.find('-');
+    compiled.band_valid_ =
+        dash != std::string_view::npos &&
+        condition::ParseDecimal(rest.substr(0, dash), compiled.lower_) &&
+        condition::ParseDecimal(rest.substr(dash + 1), compiled.upper_);
+    if (!compiled.band_valid_) compiled.lower_ = compiled.upper_ = 0;
+    compiled.evaluator_ = condition::NeverHolds();
+    return compiled;
+  }
+  compiled.evaluator_ = CompileTest(line, test);
+  return compiled;
+}
+
+bool CompiledLine::TestHolds(std::string_view number, const RunContext& context) const {
+  if (kind_ == LineKind::kBand) return false;
+  return evaluator_->Test(number, context);
+}
+
+bool CompiledLine::Holds(std::string_view number, const RunContext& context) const {
+  bool holds = TestHolds(number, context);
+  const bool relation = test_ == LineTest::kRelation || test_ == LineTest::kSuperRelation;
+  if (kind_ == LineKind::kDelete && !relation) holds = !holds;
+  return holds;
+}
+
+}  // namespace kelto

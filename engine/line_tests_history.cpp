@@ -1,0 +1,106 @@
+// 历史开奖: does the number resemble one of the last N draws, by any of the line's criteria.
+#include <algorithm>
+#include <vector>
+
+#include "engine/condition_history.h"
+#include "engine/condition_parse.h"
+#include "engine/indicators.h"
+#include "engine/line_tests_internal.h"
+#include "engine/run_context.h"
+
+namespace kelto::condition {
+namespace {
+
+enum class Criterion {
+  kDirect, kSortedPair, kGroupThree, kAnyPair, kGroupSix, kSum, kTail, kSpan, kRemainder, kDistance
+};
+
+bool CriterionOf(std::string_view name, Criterion& criterion) {
+  // "差值两码" and "组选两码" compare digit differences and pairs only for a draw whose result
+  // equals the number, so they match exactly when "直选类型" does; that rule is kept as it stands.
+  if (name == "直选类型" || name == "所有开奖" || name == "差值两码" || name == "组选两码")
+    criterion = Criterion::kDirect;
+  else if (name == "定位两码") criterion = Criterion::kSortedPair;
+  else if (name == "组三类型") criterion = Criterion::kGroupThree;
+  else if (name == "任意两码") criterion = Criterion::kAnyPair;
+  else if (name == "组六类型") criterion = Criterion::kGroupSix;
+  else if (name == "和值") criterion = Criterion::kSum;
+  else if (name == "合值") criterion = Criterion::kTail;
+  else if (name == "跨度") criterion = Criterion::kSpan;
+  else if (name == "余数") criterion = Criterion::kRemainder;
+  else if (name == "码距") criterion = Criterion::kDistance;
+  else return false;
+  return true;
+}
+
+class History final : public LineEvaluator {
+ public:
+  // `count` < 0: every draw of the history window.
+  History(std::vector<Criterion> criteria, long long count)
+      : criteria_(std::move(criteria)), count_(count) {}
+
+  bool Test(std::string_view number, const RunContext& context) const override {
+    // Only a three-digit number can resemble a draw.
+    if (criteria_.empty() || !IsNumber(number)) return false;
+    const std::size_t window = context.history_window().size();
+    const std::size_t rows =
+        count_ < 0 ? window : std::min<std::size_t>(static_cast<std::size_t>(count_), window);
+    const HistoryDigest& digest = context.HistoryOf(rows);
+    int n[3] = {number[0] - '0', number[1] - '0', number[2] - '0'};
+    const int direct = n[0] * 100 + n[1] * 10 + n[2];
+    std::sort(n, n + 3);
+    const int group = n[0] * 100 + n[1] * 10 + n[2];
+    const int pairs[3] = {n[0] * 10 + n[1], n[0] * 10 + n[2], n[1] * 10 + n[2]};
+    for (Criterion criterion : criteria_)
+      if (Matches(criterion, number, digest, direct, group, pairs)) return true;
+    return false;
+  }
+
+ private:
+  static bool Matches(Criterion criterion, std::string_view number, const HistoryDigest& digest,
+                      int direct, int group, const int (&pairs)[3]) {
+    switch (criterion) {
+      case Criterion::kDirect: return digest.results[direct];
+      case Criterion::kSortedPair:
+        return digest.sorted_pairs[0][pairs[0]] || digest.sorted_pairs[1][pairs[1]] ||
+               digest.sorted_pairs[2][pairs[2]];
+      case Criterion::kGroupThree: return IsGroupThree(number) && digest.group_forms[group];
+      case Criterion::kAnyPair:
+        return digest.any_pairs[pairs[0]] || digest.any_pairs[pairs[1]] ||
+               digest.any_pairs[pairs[2]];
+      case Criterion::kGroupSix: return IsGroupSix(number) && digest.group_forms[group];
+      case Criterion::kSum: return digest.sums[DigitSum(number)];
+      case Criterion::kTail: return digest.tails[DigitSum(number) % 10];
+      case Criterion::kSpan: return digest.spans[SpanValue(number)];
+      case Criterion::kRemainder: return digest.remainders[RemainderValue(number)];
+      case Criterion::kDistance: return digest.distances[CodeDistance(number)];
+    }
+    return false;
+  }
+
+  std::vector<Criterion> criteria_;
+  long long count_;
+};
+
+}  // namespace
+
+EvaluatorPtr CompileHistoryLine(std::string_view line) {
+  // After the 4-byte head: criteria, ":", count. A line without ":" has no count and fails.
+  std::string_view rest = SkipGbk(line, 4);
+  std::size_t colon = rest.find(':');
+  if (colon == std::string_view::npos) return NeverHolds();
+  std::vector<Criterion> criteria;
+  for (std::string_view name : SplitList(rest.substr(0, colon))) {
+    Criterion criterion;
+    if (CriterionOf(name, criterion)) criteria.push_back(criterion);  // unknown names never match
+  }
+  std::string_view count_text = rest.substr(colon + 1);
+  count_text = count_text.substr(0, count_text.find(':'));
+  // A count that is not a number means every draw of the window; a negative count walks none.
+  int count;
+  long long rows = -1;
+  if (ParseSignedDecimal(count_text, count)) rows = count < 0 ? 0 : count;
+  return std::make_shared<History>(std::move(criteria), rows);
+}
+
+}  // namespace kelto::condition

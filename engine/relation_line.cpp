@@ -1,0 +1,50 @@
+#include "engine/relation_line.h"
+
+#include <vector>
+
+#include "engine/condition_parse.h"
+#include "engine/line_tests_internal.h"
+#include "engine/relation_condition.h"
+#include "engine/run_context.h"
+
+namespace kelto {
+namespace condition {
+namespace {
+
+class Relation final : public LineEvaluator {
+ public:
+  Relation(std::vector<ParsedCondition> premise, char kind, std::vector<ParsedCondition> conclusion)
+      : premise_(std::move(premise)), kind_(kind), conclusion_(std::move(conclusion)) {}
+  bool Test(std::string_view number, const RunContext& context) const override {
+    if (!MatchParsedConditions(premise_, number, context)) return true;  // the line does not apply
+    const bool concluded = MatchParsedConditions(conclusion_, number, context);
+    return (concluded && kind_ == 'K') || (!concluded && kind_ == 'D');
+  }
+
+ private:
+  std::vector<ParsedCondition> premise_;
+  char kind_;
+  std::vector<ParsedCondition> conclusion_;
+};
+
+}  // namespace
+
+EvaluatorPtr CompileRelationLine(std::string_view line) {
+  std::size_t t = line.find("T|");
+  if (t == std::string_view::npos) return NeverHolds();
+  // Premise: before "T|" without the first two characters ("I|"). Kind: the character after "T|".
+  // Conclusion: after "T|" without the kind and ":".
+  std::string_view premise = SkipGbk(line.substr(0, t), 2);
+  std::string_view after = line.substr(t + 2);
+  const char kind = after.empty() ? '\0' : after.front();
+  return std::make_shared<Relation>(ParseCandidateConditions(premise), kind,
+                                    ParseCandidateConditions(SkipGbk(after, 2)));
+}
+
+}  // namespace condition
+
+bool TestRelationLine(std::string_view line, std::string_view number, const RunContext& context) {
+  return condition::CompileRelationLine(line)->Test(number, context);
+}
+
+}  // namespace kelto

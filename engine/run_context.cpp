@@ -1,0 +1,97 @@
+#include "engine/run_context.h"
+
+#include "engine/characteristics.h"
+#include "engine/condition_history.h"
+
+namespace kelto {
+namespace {
+
+// Class index (0, 1, 2) of every digit from a digit-class string, read back by field position.
+std::array<unsigned char, 10> ClassesOf(std::string_view digit_classes) {
+  std::array<unsigned char, 10> classes;
+  classes.fill(3);  // in no field
+  unsigned char field = 0;
+  bool in_digits = false;
+  for (char c : digit_classes) {
+    if (c == ';') {
+      ++field;
+      in_digits = false;
+    } else if (c == '=') {
+      in_digits = true;
+    } else if (in_digits && c >= '0' && c <= '9' && field < 3 && classes[c - '0'] == 3) {
+      classes[c - '0'] = field;
+    }
+  }
+  return classes;
+}
+
+constexpr const char* kWords[3][3] = {
+    {"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
+
+}  // namespace
+
+RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
+    : issue_(issue),
+      earlier_(earlier),
+      cwh_digits_(DigitClassString(DigitFamily::kColdWarmHot, earlier)),
+      rsm_digits_(DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier)),
+      nap_digits_(DigitClassString(DigitFamily::kNeighbourIsolatedPassed, earlier)) {
+  classes_[0] = ClassesOf(cwh_digits_);
+  classes_[1] = ClassesOf(rsm_digits_);
+  classes_[2] = ClassesOf(nap_digits_);
+}
+
+RunContext::RunContext(const DrawHistory& history, std::int64_t issue)
+    : RunContext(issue, history.Before(issue)) {}
+
+RunContext::~RunContext() = default;
+
+std::span<const DrawRecord> RunContext::history_window() const {
+  return DrawHistory::Front(earlier_, kHistoryWindow);
+}
+
+// Each digit of the number replaced by its class character; a character in no class adds nothing,
+// as the characteristic functions do.
+static std::string Characters(const std::array<unsigned char, 10>& classes,
+                              const char* const (&words)[3], std::string_view number) {
+  std::string out;
+  for (char c : number.substr(0, 3)) {
+    if (c < '0' || c > '9') continue;
+    unsigned char cls = classes[c - '0'];
+    if (cls < 3) out += words[cls];
+  }
+  return out;
+}
+
+std::string RunContext::CWHCharacter(std::string_view number) const {
+  return Characters(classes_[0], kWords[0], number);
+}
+std::string RunContext::RSMCharacter(std::string_view number) const {
+  return Characters(classes_[1], kWords[1], number);
+}
+std::string RunContext::NAPCharacter(std::string_view number) const {
+  return Characters(classes_[2], kWords[2], number);
+}
+std::string RunContext::AELCharacter(std::string_view number) const {
+  if (earlier_.empty()) return {};
+  return CompareAEL(earlier_[0].result, number);
+}
+
+CompiledConditionText RunContext::Compile(std::string_view condition_text, LineTest test) const {
+  return CompiledConditionText::Compile(condition_text, test, *this);
+}
+
+TextVerdict RunContext::TestConditionText(std::string_view condition_text, LineTest test,
+                                          std::string_view number) const {
+  return Compile(condition_text, test).Test(number, *this);
+}
+
+const HistoryDigest& RunContext::HistoryOf(std::size_t rows) const {
+  std::unique_ptr<HistoryDigest>& digest = history_digests_[rows];
+  if (!digest) {
+    digest = std::make_unique<HistoryDigest>(DigestOf(DrawHistory::Front(history_window(), rows)));
+  }
+  return *digest;
+}
+
+}  // namespace kelto

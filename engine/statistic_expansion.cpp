@@ -1,0 +1,170 @@
+#include "engine/statistic_expansion.h"
+
+#include <cstdint>
+
+#include "common/text.h"
+#include "engine/condition_parse.h"
+#include "engine/indicators.h"
+#include "engine/relation_condition.h"
+#include "engine/relation_fields.h"
+
+namespace kelto {
+namespace {
+
+constexpr std::string_view kAllValues = "所有";
+
+// The parts of a specification count "Q" field ":" lower "%-" upper "%".
+struct Specification {
+  int count = 0;
+  std::string_view field;
+  int lower = 0;
+  int upper = 0;
+};
+
+bool ParseSpecification(std::string_view text, Specification& spec) {
+  using condition::ParseDecimal;
+  const std::size_t q = text.find('Q');
+  if (q == std::string_view::npos || !ParseDecimal(text.substr(0, q), spec.count)) return false;
+  const std::size_t colon = text.find(':', q);
+  if (colon == std::string_view::npos) return false;
+  spec.field = text.substr(q + 1, colon - q - 1);
+  const std::size_t first_percent = text.find('%', colon);
+  if (first_percent == std::string_view::npos ||
+      !ParseDecimal(text.substr(colon + 1, first_percent - colon - 1), spec.lower))
+    return false;
+  const std::size_t dash = text.find('-', first_percent);
+  if (dash == std::string_view::npos) return false;
+  const std::size_t second_percent = text.find('%', dash);
+  return second_percent != std::string_view::npos &&
+         ParseDecimal(text.substr(dash + 1, second_percent - dash - 1), spec.upper);
+}
+
+// Index of the first value equal to `value`, or -1.
+int IndexOf(const std::vector<std::string>& values, std::string_view value) {
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (values[i] == value) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::vector<std::string> ExpandAllValues(std::string_view premise_list) {
+  std::vector<std::vector<std::string>> alternatives;
+  std::size_t combinations = 1;
+  for (std::string_view condition : condition::SplitList(premise_list)) {
+    const std::size_t eq = condition.find('=');
+    if (eq == std::string_view::npos || condition.substr(eq + 1) != kAllValues) {
+      alternatives.push_back({std::string(condition)});
+      continue;
+    }
+    // Each value of the field becomes an alternative, under the condition's own subject prefix.
+    // A condition without an "X|" prefix keeps none (it refers to the current draw anyway).
+    std::string prefix;
+    if (condition.size() >= 2 && condition[1] == '|' &&
+        static_cast<unsigned char>(condition[0]) < 0x80)
+      prefix = std::string(condition.substr(0, 2));
+    std::vector<std::string> items;
+    for (const std::string& item : FieldValueList(condition.substr(0, eq)))
+      items.push_back(prefix + item);
+    combinations *= items.size();  // an unknown field has no values, and so no combinations
+    if (combinations > kMaxCombinations) return {};
+    alternatives.push_back(std::move(items));
+  }
+  std::vector<std::string> result{std::string()};
+  for (std::size_t i = 0; i < alternatives.size(); ++i) {
+    std::vector<std::string> next;
+    next.reserve(result.size() * alternatives[i].size());
+    for (const std::string& head : result)
+      for (const std::string& alternative : alternatives[i])
+        next.push_back(i == 0 ? alternative : head + "," + alternative);
+    result = std::move(next);
+  }
+  return result;
+}
+
+std::vector<std::string> PickValuesByFrequency(std::string_view premise_list,
+                                               std::string_view specification,
+                                               std::span<const DrawRecord> history) {
+  // A specification whose numbers do not parse picks nothing.
+  Specification spec;
+  if (!ParseSpecification(specification, spec)) return {};
+  const ConditionField field = FieldOfName(spec.field);
+  const std::vector<std::string>& values = relation::ValuesOfField(field);
+  if (values.empty()) return {};
+  const std::vector<ParsedCondition> premise = ParseDrawConditions(premise_list);
+
+  std::vector<std::int64_t> counts(values.size(), 0);
+  auto count = [&](std::string_view value) {
+    int i = IndexOf(values, value);
+    if (i >= 0) ++counts[i];
+  };
+  // Walk the N newest draws; each one's predecessor is the draw after it in the list (the oldest
+  // draw is its own predecessor). There are never more draws to walk than the history holds.
+  const std::size_t rows =
+      std::min<std::size_t>(static_cast<std::size_t>(spec.count), history.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    const DrawRecord& draw = history[i];
+    const DrawRecord& predecessor = i + 1 < history.size() ? history[i + 1] : history[i];
+    if (!MatchParsedDrawConditions(premise, draw, predecessor)) continue;
+    const std::string& r = draw.result;
+    if (field == ConditionField::kDigit) {
+      for (char c : r) count(std::string_view(&c, 1));  // a repeated digit counts twice
+    } else if (field == ConditionField::kPair) {
+      const std::string g = GroupForm(r);
+      if (g.size() == 3) {
+        count(std::string{g[0], g[1]});
+        count(std::string{g[0], g[2]});
+        count(std::string{g[1], g[2]});
+      }
+    } else {
+      count(relation::FieldValue(field, {r, &draw, nullptr}));
+    }
+  }
+  std::int64_t total = 0;
+  for (std::int64_t c : counts) total += c;
+  // No counted value: there are no shares, and nothing is picked.
+  if (total == 0) return {};
+  std::vector<std::string> picked;
+  const std::string name(relation::NameOfField(field));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::int64_t share = 100 * counts[i];
+    if (spec.lower * total <= share && share <= spec.upper * total)
+      picked.push_back(name + "=" + values[i]);
+  }
+  return picked;
+}
+
+std::vector<std::string> ExpandStatisticLine(std::string_view line,
+                                             std::span<const DrawRecord> history) {
+  const std::size_t t = line.find("T|");
+  if (t == std::string_view::npos) return {};
+  const std::string_view premise = condition::SkipGbk(line.substr(0, t), 2);
+  const std::string_view after = line.substr(t + 2);
+  const std::string kind(after.substr(0, text::Utf8OffsetOfGbk(after, 1)));
+  const std::vector<std::string_view> specifications =
+      condition::SplitList(condition::SkipGbk(after, 2));
+  std::vector<std::string> lines;
+  for (const std::string& combination : ExpandAllValues(premise))
+    for (std::string_view specification : specifications)
+      for (const std::string& item : PickValuesByFrequency(combination, specification, history))
+        lines.push_back("I|" + combination + "T|" + kind + ":" + item);
+  return lines;
+}
+
+std::vector<std::string> ExpandStatisticLines(const std::vector<std::string>& lines,
+                                              std::span<const DrawRecord> history) {
+  std::vector<std::string> result;
+  std::vector<std::string> expansions;
+  for (const std::string& line : lines) {
+    if (line.find('%') == std::string::npos) {
+      result.push_back(line);
+      continue;
+    }
+    for (std::string& expanded : ExpandStatisticLine(line, history))
+      expansions.push_back(std::move(expanded));
+  }
+  for (std::string& expanded : expansions) result.push_back(std::move(expanded));
+  return result;
+}
+
+}  // namespace kelto
