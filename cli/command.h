@@ -24,5 +24,6 @@ struct Command {
 };
 
 int RunAnalyze(CommandContext& ctx);
+int RunFilter(CommandContext& ctx);
 
 }  // namespace kelto::cli

@@ -13,6 +13,9 @@ using kelto::cli::Command;
 constexpr Command kCommands[] = {
     {"analyze", "analyze NUMBER", "print the indicators and classifications of a three-digit number",
      kelto::cli::RunAnalyze},
+    {"filter", "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
+     "run the workbench's filter on a settings file and print the surviving bets",
+     kelto::cli::RunFilter},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/command.h"
+#include "common/text_file.h"
+#include "tests/workbench/draw_database_fixture.h"
+#include "workbench/database/draw_history_reader.h"
+#include "workbench/filterrun/filter_run.h"
+#include "workbench/settings/settings_session.h"
+
+namespace kelto {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class FilterCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.AddDraws(testing::GeneratedDraws(40)));
+  }
+  int Run(Lines args) {
+    out.str("");
+    err.str("");
+    cli::CommandContext ctx{std::move(args), out, err};
+    return cli::RunFilter(ctx);
+  }
+  fs::path Write(const std::string& name, const Lines& lines) {
+    const fs::path p = db.dir() / name;
+    EXPECT_TRUE(text::WriteTextFile(p, lines));
+    return p;
+  }
+  // The settings file of the example: issue, selections, a sum range and a tolerated kill row.
+  Lines Settings(const std::string& range) {
+    return {"[投注信息]", "投注期号=2020041", "投注数量=0", "投注金额=0", "[投注号码]",
+            "第一位(百)=0123456789", "第二位(十)=0123456789", "第三位(个)=0123456789",
+            "[投注类型]", "类型=1", "组选类型=0", "[容错]", "总容错=Y", "Min=0", "Max=1",
+            "[过滤]", "常规过滤=和数值:" + range + ";", "合值过滤=K|和尾值:1,3,5",
+            "杀号过滤=杀百位:0;", "[容错设置]", "设置容错=杀百位|"};
+  }
+
+  testing::TempDrawDatabase db;
+  std::ostringstream out, err;
+};
+
+TEST_F(FilterCommandTest, GivesTheSurvivorsTheWorkbenchWouldShow) {
+  const fs::path ksx = Write("a.ksx", Settings("10-12"));
+  ASSERT_EQ(Run({"--settings", ksx.string()}), 0) << err.str();
+
+  // The same file through the window's models: load, generate, run.
+  NumberSelection selection;
+  FilterPanel panel;
+  selection.SetIssueList({"2020041", "2020040"});
+  SettingsSession session(selection, panel, db.dir() / "~Temp.ksx");
+  ASSERT_TRUE(session.Load(ksx));
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(session.GenerateAndCommit(prompter));
+  const std::optional<DrawHistory> history = DrawHistoryReader(db.file()).AllBefore(2020041);
+  ASSERT_TRUE(history);
+  RunFilter(selection, panel, *history, prompter);
+  std::string expected;
+  for (const std::string& bet : selection.bets()) expected += bet + "\r\n";
+  EXPECT_EQ(out.str(), expected);
+  // Sums 10-12 with tails 1, 3 or 5 are 11 only; the hundreds 0 kill is tolerated once.
+  EXPECT_NE(out.str().find("029\r\n"), std::string::npos);
+  EXPECT_NE(out.str().find("911\r\n"), std::string::npos);
+  EXPECT_EQ(out.str().find("127\r\n"), std::string::npos);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(FilterCommandTest, BetsFileIssueOptionAndOutputFile) {
+  const fs::path ksx = Write("a.ksx", Settings("10-12"));
+  const fs::path bets = Write("bets.txt", {"911", "  029 ", "", "127", "abc"});
+  const fs::path result = db.dir() / "out.txt";
+  ASSERT_EQ(Run({"--settings", ksx.string(), "--bets", bets.string(), "--issue", "2020030",
+                 "--out", result.string()}),
+            0)
+      << err.str();
+  std::string bytes;
+  ASSERT_TRUE(text::ReadFileBytes(result, bytes));
+  EXPECT_EQ(bytes, "911\r\n029\r\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(FilterCommandTest, RunMessagesGoToStderr) {
+  const fs::path ksx = Write("a.ksx", Settings("20-10"));
+  ASSERT_EQ(Run({"--settings", ksx.string()}), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "和数值选项错误，左边数值不能大于右边数值！\n");
+
+  Lines no_units = Settings("10-12");
+  no_units[7] = "第三位(个)=";
+  ASSERT_EQ(Run({"--settings", Write("b.ksx", no_units).string()}), 1);
+  EXPECT_EQ(err.str(), "请选择个位数！\n");
+}
+
+TEST_F(FilterCommandTest, UnreadableInputsExitWithTwo) {
+  const fs::path ksx = Write("a.ksx", Settings("10-12"));
+  const std::pair<const char*, Lines> cases[] = {
+      {"no settings", {}},
+      {"missing settings file", {"--settings", (db.dir() / "none.ksx").string()}},
+      {"missing bets file", {"--settings", ksx.string(), "--bets", (db.dir() / "no.txt").string()}},
+      {"missing database", {"--settings", ksx.string(), "--db", (db.dir() / "no.db").string()}},
+      {"issue not a number", {"--settings", ksx.string(), "--issue", "abc"}},
+      {"unknown option", {"--settings", ksx.string(), "--fast"}},
+  };
+  for (const auto& [name, args] : cases) {
+    EXPECT_EQ(Run(args), 2) << name;
+    const std::string message = err.str();
+    EXPECT_FALSE(message.empty()) << name;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << name << ": " << message;
+  }
+}
+
+}  // namespace
+}  // namespace kelto

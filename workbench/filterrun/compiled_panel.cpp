@@ -1,0 +1,88 @@
+#include "workbench/filterrun/compiled_panel.h"
+
+#include "engine/indicators.h"
+#include "engine/line_tests.h"
+
+namespace kelto {
+namespace {
+
+int RangeValue(int index, std::string_view bet) {
+  switch (index) {
+    case 0: return OddCount(bet);
+    case 1: return BigCount(bet);
+    case 2: return DigitSum(bet);
+    case 3: return SpanValue(bet);
+    case 4: return RemainderValue(bet);
+    case 5: return AcValue(bet);
+  }
+  return -1;
+}
+
+// The kill row's value of the bet as a single digit, or -1 when it is not one (a malformed bet).
+int KillValue(int index, std::string_view bet) {
+  if (!IsNumber(bet)) return -1;
+  switch (index) {
+    case 12: return bet[0] - '0';
+    case 13: return bet[1] - '0';
+    case 14: return bet[2] - '0';
+    case 15: return SpanValue(bet);
+    case 16:
+    case 17: {
+      const std::string v = index == 16 ? SumTail(bet) : AverageText(bet);
+      return v.size() == 1 && v[0] >= '0' && v[0] <= '9' ? v[0] - '0' : -1;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
+                             int max_total)
+    : context_(context), min_total_(min_total), max_total_(max_total) {
+  for (int i = 0; i < kRowCount; ++i) {
+    if (!panel.TakesPart(i)) continue;
+    const FilterRowSpec& spec = FilterRow(i);
+    const FilterRowState& state = panel.row(i);
+    Row row{i, spec.kind, state.tolerance, state.from, state.to, state.digits, {}};
+    if (spec.kind == RowKind::kCondition) {
+      const std::optional<LineTest> test = LineTestOfRow(spec.key);
+      if (!test) continue;
+      row.text = context.Compile(state.conditions, *test);
+      if (row.text.empty()) continue;  // nothing left to judge: the row counts as off
+    }
+    rows_.push_back(std::move(row));
+  }
+}
+
+bool CompiledPanel::Fails(const Row& row, std::string_view bet) const {
+  switch (row.kind) {
+    case RowKind::kRange: {
+      const int v = RangeValue(row.index, bet);
+      return v < row.from || v > row.to;
+    }
+    case RowKind::kDigits: {
+      const int v = KillValue(row.index, bet);
+      return v >= 0 && row.kills.test(static_cast<std::size_t>(v));
+    }
+    case RowKind::kCondition:
+      return !row.text.Test(bet, context_).holds;
+  }
+  return false;
+}
+
+bool CompiledPanel::TestNumberAgainstPanels(std::string_view bet) const {
+  if (rows_.empty()) return true;  // no row took part
+  int failures = 0;
+  for (const Row& row : rows_) {
+    if (!Fails(row, bet)) continue;
+    if (!row.tolerated) return false;
+    // The asymmetry is deliberate: range rows count every failure and leave the limit to the final
+    // check; the other rows stop counting at max_total and drop the bet instead.
+    if (row.kind != RowKind::kRange && failures >= max_total_) return false;
+    ++failures;
+  }
+  return min_total_ <= failures && failures <= max_total_;
+}
+
+}  // namespace kelto

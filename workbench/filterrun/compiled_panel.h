@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <string_view>
+#include <vector>
+
+#include "engine/condition_text.h"
+#include "engine/run_context.h"
+#include "workbench/selection/filter_panel.h"
+
+// The filter panel prepared for one run: every row that takes part, in row order, with its condition
+// text compiled once against the run's context (super-filter lines expanded there), so that each bet
+// only evaluates. TestNumberAgainstPanels is the per-bet decision.
+namespace kelto {
+
+class CompiledPanel {
+ public:
+  // `context` must outlive the compiled panel.
+  CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total, int max_total);
+
+  // Keep or drop one bet. Rows are tried in row order; a range row's tolerated failure always counts,
+  // while a kill or condition row's is tolerated only while fewer than max_total failures have been
+  // counted. A kept bet's failure count lies in [min_total, max_total]; a bet no row took part in is
+  // kept whatever the total range says.
+  bool TestNumberAgainstPanels(std::string_view bet) const;
+
+  bool empty() const { return rows_.empty(); }
+
+ private:
+  struct Row {
+    int index = 0;
+    RowKind kind = RowKind::kRange;
+    bool tolerated = false;
+    int from = 0, to = 0;    // range rows
+    std::bitset<10> kills;   // kill rows
+    CompiledConditionText text;
+  };
+  bool Fails(const Row& row, std::string_view bet) const;
+
+  const RunContext& context_;
+  std::vector<Row> rows_;
+  int min_total_;
+  int max_total_;
+};
+
+}  // namespace kelto

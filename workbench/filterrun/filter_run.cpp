@@ -1,0 +1,74 @@
+#include "workbench/filterrun/filter_run.h"
+
+#include <charconv>
+
+#include "common/text.h"
+#include "engine/run_context.h"
+#include "workbench/filterrun/compiled_panel.h"
+
+namespace kelto {
+namespace {
+
+// An issue that is not a decimal number has no draws before it.
+std::int64_t IssueNumber(std::string_view issue) {
+  issue = text::Trim(issue);
+  std::int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), value);
+  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return 0;
+  return value;
+}
+
+}  // namespace
+
+void CheckRangeOrder(std::string_view row_key, int from, int to, Prompter& prompter) {
+  if (from <= to) return;
+  prompter.Tell(std::string(row_key) + "选项错误，左边数值不能大于右边数值！");
+}
+
+std::pair<int, int> TotalRange(const FilterPanel& panel) {
+  if (panel.total().on && panel.AnyToleranceMarked()) return {panel.total().from, panel.total().to};
+  return {0, 0};
+}
+
+bool WaitDialogWanted(const FilterPanel& panel) {
+  for (int i : {kHistoryRow, kTraitRow, kRelationRow, kSuperRow}) {
+    if (panel.row(i).on) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const FilterPanel& panel,
+                                    std::string_view issue, const DrawHistory& history,
+                                    Prompter& prompter, const WaitDialogFactory& wait_dialog) {
+  for (int i = 0; i < kRowCount; ++i) {
+    if (FilterRow(i).kind == RowKind::kRange && panel.row(i).on) {
+      CheckRangeOrder(FilterRow(i).key, panel.row(i).from, panel.row(i).to, prompter);
+    }
+  }
+  std::unique_ptr<WaitDialog> dialog;
+  if (WaitDialogWanted(panel) && wait_dialog) dialog = wait_dialog();
+
+  const auto [min_total, max_total] = TotalRange(panel);
+  const RunContext context(history, IssueNumber(issue));
+  const CompiledPanel compiled(panel, context, min_total, max_total);
+
+  if (dialog) dialog->SetTotal(static_cast<int>(bets.size()));
+  std::vector<std::string> survivors;
+  survivors.reserve(bets.size());
+  for (const std::string& cell : bets) {
+    const std::string_view bet = text::Trim(cell);
+    if (compiled.TestNumberAgainstPanels(bet)) survivors.emplace_back(bet);
+    if (dialog) dialog->StepBy(1);
+  }
+  if (dialog) dialog->Finish();
+  return survivors;
+}
+
+void RunFilter(NumberSelection& selection, const FilterPanel& panel, const DrawHistory& history,
+               Prompter& prompter, const WaitDialogFactory& wait_dialog) {
+  const std::vector<std::string>& before = selection.TakePreFilterCopy();
+  selection.SetFilterResult(
+      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog));
+}
+
+}  // namespace kelto
