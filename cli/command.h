@@ -24,6 +24,7 @@ struct Command {
 };
 
 int RunAnalyze(CommandContext& ctx);
+int RunImport(CommandContext& ctx);
 int RunFilter(CommandContext& ctx);
 
 }  // namespace kelto::cli

@@ -13,6 +13,9 @@ using kelto::cli::Command;
 constexpr Command kCommands[] = {
     {"analyze", "analyze NUMBER", "print the indicators and classifications of a three-digit number",
      kelto::cli::RunAnalyze},
+    {"import", "import FILE [--db PATH]",
+     "store draws from an issue,result,date file and fill their characteristics",
+     kelto::cli::RunImport},
     {"filter", "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
      "run the workbench's filter on a settings file and print the surviving bets",
      kelto::cli::RunFilter},

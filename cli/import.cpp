@@ -1,0 +1,88 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cli/command.h"
+#include "workbench/database/database_path.h"
+#include "workbench/database/named_queries.h"
+#include "workbench/update/draw_file.h"
+#include "workbench/update/draw_import.h"
+
+namespace kelto::cli {
+namespace {
+
+constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty]\n";
+
+// --db points every query of this command at another file; the previous choice comes back afterwards.
+class DataBaseChoice {
+ public:
+  explicit DataBaseChoice(const std::string& path)
+      : previous_(path.empty() ? std::filesystem::path() : SetDataBasePath(path)),
+        changed_(!path.empty()) {}
+  ~DataBaseChoice() {
+    if (changed_) SetDataBasePath(previous_);
+  }
+
+ private:
+  std::filesystem::path previous_;
+  bool changed_;
+};
+
+bool HasDrawnIssue() {
+  T_TheTotalCount count;
+  count.SetSelectCommand();
+  return count.OpenQuery() && count.FieldByName("HisCount") != "0";
+}
+
+}  // namespace
+
+int RunImport(CommandContext& ctx) {
+  std::string file, db;
+  bool if_empty = false;
+  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
+    const std::string& a = ctx.args[i];
+    if (a == "--db" && i + 1 < ctx.args.size()) {
+      db = ctx.args[++i];
+    } else if (a == "--if-empty") {
+      if_empty = true;
+    } else if (file.empty() && !a.starts_with("--")) {
+      file = a;
+    } else {
+      ctx.err << kUsage;
+      return 2;
+    }
+  }
+  if (file.empty()) {
+    ctx.err << kUsage;
+    return 2;
+  }
+  DataBaseChoice choice(db);
+  if (if_empty && HasDrawnIssue()) {
+    ctx.out << "the draw database already holds draws; nothing imported\n";
+    return 0;
+  }
+
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ctx.err << "kelto import: cannot read " << file << '\n';
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const DrawFile parsed = ParseDrawFile(text);
+  if (!parsed.ok()) {
+    ctx.err << "kelto import: " << file << " line " << parsed.error_line << ": " << parsed.error
+            << "; nothing imported\n";
+    return 2;
+  }
+  const ImportSummary summary = ImportDraws(parsed.draws, nullptr);
+  if (!summary.ok) {
+    ctx.err << "kelto import: " << summary.error << '\n';
+    return 1;
+  }
+  ctx.out << "imported " << summary.imported << ", updated " << summary.updated
+          << ", characteristics filled " << summary.filled << '\n';
+  return 0;
+}
+
+}  // namespace kelto::cli

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "engine/characteristics_db.h"
+#include "tests/workbench/draw_database_fixture.h"
+
+namespace kelto::cli {
+namespace {
+
+using kelto::testing::TempDrawDatabase;
+using V = std::vector<std::string>;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Import(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  CommandContext ctx{std::move(args), out, err};
+  const int code = RunImport(ctx);
+  return {code, out.str(), err.str()};
+}
+
+std::string Write(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+  return file.string();
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ImportCommandTest, ImportsThenReportsNothingNewTheSecondTime) {
+  TempDrawDatabase db;
+  const std::string csv = Write(db.dir() / "d.csv", "issue,result,date\n2024001,258,2024-01-01\n"
+                                                    "2024002,268,2024-01-02\n");
+  const std::string other = (db.dir() / "other.db").string();
+  Outcome r = Import({csv, "--db", other});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 2, updated 0, characteristics filled 2\n");
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_FALSE(std::filesystem::exists(db.file()));  // --db, not the program's database
+
+  r = Import({csv, "--db", other});
+  EXPECT_EQ(r.out, "imported 0, updated 0, characteristics filled 0\n");
+  r = Import({csv, "--if-empty"});  // the program's database has no draw yet
+  EXPECT_EQ(r.out, "imported 2, updated 0, characteristics filled 2\n");
+  r = Import({Write(db.dir() / "e.csv", "2024003,111\n"), "--if-empty"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(db.Column("SELECT Issue FROM Issue_3D WHERE Result='111'", "Issue"), V{});
+}
+
+TEST(ImportCommandTest, AMalformedLineStopsWithTheDatabaseExactlyAsItWas) {
+  TempDrawDatabase db;
+  ASSERT_EQ(Import({Write(db.dir() / "a.csv", "2024001,258\n")}).code, 0);
+  const std::string before = Bytes(db.file());
+  const Outcome r = Import({Write(db.dir() / "b.csv", "2024002,268\n2024003,12\n2024004,555\n")});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("'12'"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Bytes(db.file()), before);
+
+  // Against a database that does not exist yet, none is created.
+  const std::filesystem::path fresh = db.dir() / "fresh.db";
+  EXPECT_EQ(Import({(db.dir() / "b.csv").string(), "--db", fresh.string()}).code, 2);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+TEST(ImportCommandTest, BadUsage) {
+  TempDrawDatabase db;
+  for (const V& args : {V{}, V{"--db"}, V{"a.csv", "b.csv"}, V{"a.csv", "--verbose"}})
+    EXPECT_EQ(Import(args).code, 2);
+  EXPECT_EQ(Import({(db.dir() / "missing.csv").string()}).code, 1);
+}
+
+// The shipped history: counts, the open next issue, characteristics worked out by hand from the file,
+// and a sample of every draw checked against the issue forms.
+TEST(ImportCommandTest, TheSharedDrawHistory) {
+  const std::filesystem::path csv =
+      std::filesystem::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv";
+  if (!std::filesystem::exists(csv)) GTEST_SKIP() << "no " << csv;
+  TempDrawDatabase db;
+  const Outcome r = Import({csv.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "imported 7699, updated 0, characteristics filled 7699\n");
+  EXPECT_EQ(db.Column("SELECT Count(*) AS N FROM Issue_3D WHERE Result<>''", "N"), V{"7699"});
+  EXPECT_EQ(db.Column("SELECT Issue FROM Issue_3D WHERE Result=''", "Issue"), V{"2026225"});
+
+  auto stored = [&db](const char* issue) {
+    return db.Column(std::string("SELECT CWH||RSM||AEL||NAP AS S FROM Issue_3D WHERE Issue=") + issue,
+                     "S");
+  };
+  EXPECT_EQ(stored("2004001"), V{"冷冷冷中中中孤孤孤"});  // the first draw: no history
+  EXPECT_EQ(stored("2004002"), V{"冷冷冷中复中升降升邻传孤"});
+  EXPECT_EQ(stored("2004003"), V{"冷温冷复复中升平升传传邻"});
+  EXPECT_EQ(stored("2020001"), V{"冷冷冷中中中降降降孤孤孤"});  // across the turn of the year
+  EXPECT_EQ(stored("2026224"), V{"热冷热中中复升降降孤邻传"});
+
+  T_SQLQuery rows;
+  rows.CommandText = "SELECT Issue, Result, CWH, RSM, AEL, NAP FROM Issue_3D WHERE Issue % 7 = 0";
+  ASSERT_TRUE(rows.OpenQuery());
+  ASSERT_GT(rows.RecordCount(), 1000u);
+  for (; !rows.Eof(); rows.Next()) {
+    const std::string issue(rows.FieldByName("Issue")), result(rows.FieldByName("Result"));
+    ASSERT_EQ(rows.FieldByName("CWH"), GetCWHCharacter(issue, result)) << issue;
+    ASSERT_EQ(rows.FieldByName("RSM"), GetRSMCharacter(issue, result)) << issue;
+    ASSERT_EQ(rows.FieldByName("AEL"), GetAELCharacter(issue, result)) << issue;
+    ASSERT_EQ(rows.FieldByName("NAP"), GetNAPCharacter(issue, result)) << issue;
+  }
+}
+
+}  // namespace
+}  // namespace kelto::cli
