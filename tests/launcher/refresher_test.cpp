@@ -31,6 +31,10 @@ struct VersionCase {
   int expected;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  *os << "local " << c.local << " expects " << c.expected;
+}
+
 class VersionCheckTest : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionCheckTest, Decides) {

@@ -1,9 +1,11 @@
-// main() for tests that drive real widgets: one QApplication for the whole test program.
+// main() for tests that drive real widgets: one QApplication for the whole test program. Widget tests run
+// offscreen unless the caller chose a platform, so they never need (or disturb) a display.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
