@@ -26,13 +26,14 @@ TEST(RefresherTest, CollectsEntriesDepthFirstInDocumentOrder) {
 }
 
 struct VersionCase {
+  const char* name;
   const char* local;
   std::string document;
   int expected;
 };
 
 void PrintTo(const VersionCase& c, std::ostream* os) {
-  *os << "local " << c.local << " expects " << c.expected;
+  *os << c.name;
 }
 
 class VersionCheckTest : public ::testing::TestWithParam<VersionCase> {};
@@ -46,19 +47,19 @@ TEST_P(VersionCheckTest, Decides) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VersionCheckTest,
     ::testing::Values(
-        VersionCase{"1.0.0", Description("1.0.0", ""), 0},
-        VersionCase{"1.0.1", Description("1.0.0", ""), 0},
-        VersionCase{"1.9", Description("1.10", "<Version>1.10</Version>"), 0},  // byte-wise
-        VersionCase{"1.0", Description("1.1", "<Version>1.1</Version>"), 1},
-        VersionCase{"1.0", Description("1.1", "<Version>1.1</Version><IsNecessaryUpdate>true</IsNecessaryUpdate>"), 1},
-        VersionCase{"1.0", Description("1.1", "<Version>1.1</Version><IsNecessaryUpdate>True</IsNecessaryUpdate>"), 2},
+        VersionCase{"same_version", "1.0.0", Description("1.0.0", ""), 0},
+        VersionCase{"local_newer", "1.0.1", Description("1.0.0", ""), 0},
+        VersionCase{"byte_wise_1_9_vs_1_10", "1.9", Description("1.10", "<Version>1.10</Version>"), 0},  // byte-wise
+        VersionCase{"optional", "1.0", Description("1.1", "<Version>1.1</Version>"), 1},
+        VersionCase{"lower_case_true_is_optional", "1.0", Description("1.1", "<Version>1.1</Version><IsNecessaryUpdate>true</IsNecessaryUpdate>"), 1},
+        VersionCase{"mandatory", "1.0", Description("1.1", "<Version>1.1</Version><IsNecessaryUpdate>True</IsNecessaryUpdate>"), 2},
         // A mandatory mark before the first newer version does not count ...
-        VersionCase{"1.0", Description("1.2", "<Version>0.9</Version><IsNecessaryUpdate>True</IsNecessaryUpdate>"
+        VersionCase{"mark_before_first_newer_ignored", "1.0", Description("1.2", "<Version>0.9</Version><IsNecessaryUpdate>True</IsNecessaryUpdate>"
                                               "<Version>1.2</Version><IsNecessaryUpdate>False</IsNecessaryUpdate>"), 1},
         // ... unless no listed version is newer, when the search starts at the first entry.
-        VersionCase{"1.0", Description("1.2", "<IsNecessaryUpdate>True</IsNecessaryUpdate>"), 2},
-        VersionCase{"1.0", "not xml at all", 0},
-        VersionCase{"1.0", "", 0}));
+        VersionCase{"no_newer_version_listed", "1.0", Description("1.2", "<IsNecessaryUpdate>True</IsNecessaryUpdate>"), 2},
+        VersionCase{"not_xml", "1.0", "not xml at all", 0},
+        VersionCase{"empty", "1.0", "", 0}));
 
 TEST(RefresherTest, UnreachableServerMeansNoUpdate) {
   TRefresher closed = TRefresher::Fetch("http://127.0.0.1:1/SoftConfig/PL3ZRNUpdate.XML");
