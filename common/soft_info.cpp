@@ -11,19 +11,24 @@ namespace kelto {
 bool ReadSoftInfo(const std::filesystem::path& path, SoftInfo& info, std::string& error) {
   std::string bytes;
   if (!text::ReadFileBytes(path, bytes, &error)) return false;
+  return ParseSoftInfo(bytes, path.string(), info, error);
+}
+
+bool ParseSoftInfo(std::string_view bytes, const std::string& source, SoftInfo& info,
+                   std::string& error) {
   // The file is GBK like every file of the program; the parser wants UTF-8.
   std::string utf8 = text::GbkToUtf8(bytes);
   pugi::xml_document doc;
   pugi::xml_parse_result parsed =
       doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {
-    error = path.string() + ": " + parsed.description();
+    error = source + ": " + parsed.description();
     return false;
   }
   pugi::xml_node root = doc.document_element();
   pugi::xml_node first = root.first_child();
   if (!first) {
-    error = path.string() + ": no version element";
+    error = source + ": no version element";
     return false;
   }
   // The version is the text of the first child node: an element's text, or the node's own value when

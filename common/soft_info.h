@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/export.h"
 
@@ -22,6 +23,10 @@ struct SoftInfo {
 // with a text.
 KELTO_COMMON_API bool ReadSoftInfo(const std::filesystem::path& path, SoftInfo& info,
                                    std::string& error);
+
+// The same from the file's bytes (GBK); `source` names them in the error.
+KELTO_COMMON_API bool ParseSoftInfo(std::string_view bytes, const std::string& source, SoftInfo& info,
+                                    std::string& error);
 
 // Data/SoftInfo.xml under the program folder.
 KELTO_COMMON_API std::filesystem::path SoftInfoPath();
