@@ -98,9 +98,10 @@ void HeavySetup(NumberSelection& selection, FilterPanel& panel) {
   ApplySettingsLines(ConditionLines(), selection, panel);
   std::string marks = "设置容错=";
   for (int i = 0; i < kRowCount; ++i) marks += std::string(FilterRow(i).key) + "|";
-  ApplySettingsLines({"", "常规过滤=奇数个数:0-3;大数个数:0-3;和数值:3-24;跨度值:0-9;余数值:0-2;AC值:1-3;",
-                      "杀号过滤=杀百位:0;杀十位:1;杀个位:2;杀跨度:3;杀合值:4;杀均值:5;", marks},
-                     selection, panel);
+  ApplySettingsLines(
+      {"", "常规过滤=奇数个数:0-3;大数个数:0-3;和数值:3-24;跨度值:0-9;余数值:0-2;AC值:1-3;",
+       "杀号过滤=杀百位:0;杀十位:1;杀个位:2;杀跨度:3;杀合值:4;杀均值:5;", marks},
+      selection, panel);
 }
 
 void BM_FilterRun1000Bets(benchmark::State& state) {

@@ -66,7 +66,8 @@ int RunFilter(CommandContext& ctx) {
     return 2;
   }
   std::string issue = o.issue;
-  if (issue.empty()) issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));
+  if (issue.empty())
+    issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));
   const std::optional<std::int64_t> issue_number = IssueNumber(issue);
   if (!issue_number) {
     ctx.err << "kelto filter: no issue to bet on (give --issue or a settings file with 投注期号)\n";

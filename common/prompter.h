@@ -7,10 +7,11 @@
 
 #include "common/export.h"
 
-// The one way a model operation talks to the user. A refusal or notice ("请选择期号！") and a question
-// ("文件已存在，要覆盖吗？") go through a `Prompter` with their exact text, title, icon and buttons, so the
-// models never open a box themselves: the GUI answers with message boxes, tests with a script, the
-// command-line tool on stderr.
+// The one way a model operation talks to the user. A refusal or notice ("请选择期号！") and a
+// question
+// ("文件已存在，要覆盖吗？") go through a `Prompter` with their exact text, title, icon and
+// buttons, so the models never open a box themselves: the GUI answers with message boxes, tests
+// with a script, the command-line tool on stderr.
 namespace kelto {
 
 enum class PromptIcon { kNone, kInformation, kWarning, kError, kQuestion };
@@ -40,9 +41,9 @@ class KELTO_COMMON_API Prompter {
             PromptIcon icon = PromptIcon::kNone);
 };
 
-// Answers from a script given in advance and records every prompt, for tests. A notice (OK only) needs
-// no scripted answer. A question that finds the script empty is answered kCancel and counted in
-// `unanswered()`, so a test sees a question it did not expect instead of a silent default.
+// Answers from a script given in advance and records every prompt, for tests. A notice (OK only)
+// needs no scripted answer. A question that finds the script empty is answered kCancel and counted
+// in `unanswered()`, so a test sees a question it did not expect instead of a silent default.
 class KELTO_COMMON_API ScriptedPrompter : public Prompter {
  public:
   void Script(PromptAnswer answer) { answers_.push_back(answer); }
@@ -59,8 +60,8 @@ class KELTO_COMMON_API ScriptedPrompter : public Prompter {
   int unanswered_ = 0;
 };
 
-// Writes each prompt as one line to a stream (stderr for the command-line tool): "title: text", or the
-// text alone when the title is the application's. A question gets the fixed answer given at
+// Writes each prompt as one line to a stream (stderr for the command-line tool): "title: text", or
+// the text alone when the title is the application's. A question gets the fixed answer given at
 // construction, since nobody is there to click.
 class KELTO_COMMON_API StreamPrompter : public Prompter {
  public:

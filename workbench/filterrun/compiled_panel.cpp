@@ -8,12 +8,18 @@ namespace {
 
 int RangeValue(int index, std::string_view bet) {
   switch (index) {
-    case 0: return OddCount(bet);
-    case 1: return BigCount(bet);
-    case 2: return DigitSum(bet);
-    case 3: return SpanValue(bet);
-    case 4: return RemainderValue(bet);
-    case 5: return AcValue(bet);
+    case 0:
+      return OddCount(bet);
+    case 1:
+      return BigCount(bet);
+    case 2:
+      return DigitSum(bet);
+    case 3:
+      return SpanValue(bet);
+    case 4:
+      return RemainderValue(bet);
+    case 5:
+      return AcValue(bet);
   }
   return -1;
 }
@@ -22,10 +28,14 @@ int RangeValue(int index, std::string_view bet) {
 int KillValue(int index, std::string_view bet) {
   if (!IsNumber(bet)) return -1;
   switch (index) {
-    case 12: return bet[0] - '0';
-    case 13: return bet[1] - '0';
-    case 14: return bet[2] - '0';
-    case 15: return SpanValue(bet);
+    case 12:
+      return bet[0] - '0';
+    case 13:
+      return bet[1] - '0';
+    case 14:
+      return bet[2] - '0';
+    case 15:
+      return SpanValue(bet);
     case 16:
     case 17: {
       const std::string v = index == 16 ? SumTail(bet) : AverageText(bet);

@@ -9,9 +9,9 @@
 #include "engine/run_context.h"
 #include "workbench/selection/filter_panel.h"
 
-// The filter panel prepared for one run: every row that takes part, in row order, with its condition
-// text compiled once against the run's context (super-filter lines expanded there), so that each bet
-// only evaluates. TestNumberAgainstPanels is the per-bet decision.
+// The filter panel prepared for one run: every row that takes part, in row order, with its
+// condition text compiled once against the run's context (super-filter lines expanded there), so
+// that each bet only evaluates. TestNumberAgainstPanels is the per-bet decision.
 namespace kelto {
 
 class CompiledPanel {
@@ -19,10 +19,10 @@ class CompiledPanel {
   // `context` must outlive the compiled panel.
   CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total, int max_total);
 
-  // Keep or drop one bet. Rows are tried in row order; a range row's tolerated failure always counts,
-  // while a kill or condition row's is tolerated only while fewer than max_total failures have been
-  // counted. A kept bet's failure count lies in [min_total, max_total]; a bet no row took part in is
-  // kept whatever the total range says.
+  // Keep or drop one bet. Rows are tried in row order; a range row's tolerated failure always
+  // counts, while a kill or condition row's is tolerated only while fewer than max_total failures
+  // have been counted. A kept bet's failure count lies in [min_total, max_total]; a bet no row took
+  // part in is kept whatever the total range says.
   bool TestNumberAgainstPanels(std::string_view bet) const;
 
   bool empty() const { return rows_.empty(); }
@@ -32,8 +32,8 @@ class CompiledPanel {
     int index = 0;
     RowKind kind = RowKind::kRange;
     bool tolerated = false;
-    int from = 0, to = 0;    // range rows
-    std::bitset<10> kills;   // kill rows
+    int from = 0, to = 0;   // range rows
+    std::bitset<10> kills;  // kill rows
     CompiledConditionText text;
   };
   bool Fails(const Row& row, std::string_view bet) const;

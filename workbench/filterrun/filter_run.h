@@ -17,8 +17,8 @@
 // replaced by the survivors. The workbench window and `kelto filter` both run exactly this.
 namespace kelto {
 
-// Opens the progress dialog of a heavy run; may return null (no dialog module), and the run then goes
-// on silently.
+// Opens the progress dialog of a heavy run; may return null (no dialog module), and the run then
+// goes on silently.
 using WaitDialogFactory = std::function<std::unique_ptr<WaitDialog>()>;
 
 // from > to on a range row: tells the user, with the row key in front. The run goes on.

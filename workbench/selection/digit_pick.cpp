@@ -12,10 +12,11 @@ constexpr std::array<std::string_view, 17> kQuickItems = {
     "选号", "全清", "全选", "反选", "机选", "奇数", "偶数", "质数", "合数",
     "大数", "小数", "0路",  "1路",  "2路",  "大号", "中号", "小号"};
 
-// Fixed digit sets of the items after "机选", in list order. "质数" counts 1 as prime and "合数" counts
-// 0 as composite, as players read those words.
-constexpr std::array<std::string_view, 12> kFixedSets = {
-    "13579", "02468", "12357", "04689", "56789", "01234", "0369", "147", "258", "789", "3456", "012"};
+// Fixed digit sets of the items after "机选", in list order. "质数" counts 1 as prime and "合数"
+// counts 0 as composite, as players read those words.
+constexpr std::array<std::string_view, 12> kFixedSets = {"13579", "02468", "12357", "04689",
+                                                         "56789", "01234", "0369",  "147",
+                                                         "258",   "789",   "3456",  "012"};
 
 }  // namespace
 

@@ -71,8 +71,8 @@ void FilterPanel::SetRowTolerance(int index, bool checked) {
   r.tolerance = checked;
   const RowGroup g = FilterRow(index).group;
   if (!IsGroupA(g)) return;
-  // Group A's "容错" box follows its rows: checked exactly when some row is on and every row that is on
-  // is marked, the same state a click on the "容错" box itself would produce.
+  // Group A's "容错" box follows its rows: checked exactly when some row is on and every row that
+  // is on is marked, the same state a click on the "容错" box itself would produce.
   const auto [first, last] = GroupRows(g);
   bool any_on = false, all_marked = true;
   for (int i = first; i <= last; ++i) {

@@ -8,8 +8,8 @@
 
 // The filter panel's state: every row's enable box, value and tolerance box, the groups' "全选" and
 // "容错" boxes, and the total tolerance switch with its range. The user operations below carry the
-// rules by which the boxes enable and check one another; loading a settings file sets the same fields
-// directly through row(), group() and total().
+// rules by which the boxes enable and check one another; loading a settings file sets the same
+// fields directly through row(), group() and total().
 namespace kelto {
 
 struct FilterRowState {
@@ -24,8 +24,8 @@ struct FilterRowState {
 };
 
 struct FilterGroupState {
-  bool select_all = false;          // "全选"
-  bool tolerance = false;           // "容错"
+  bool select_all = false;  // "全选"
+  bool tolerance = false;   // "容错"
   bool tolerance_enabled = false;
 };
 

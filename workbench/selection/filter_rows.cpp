@@ -58,12 +58,18 @@ int FindFilterRow(std::string_view key) {
 
 std::pair<int, int> GroupRows(RowGroup group) {
   switch (group) {
-    case G::kA: return {0, 5};
-    case G::kB: return {6, 11};
-    case G::kK: return {12, 17};
-    case G::kD: return {18, 23};
-    case G::kE: return {24, 29};
-    case G::kF: return {30, 31};
+    case G::kA:
+      return {0, 5};
+    case G::kB:
+      return {6, 11};
+    case G::kK:
+      return {12, 17};
+    case G::kD:
+      return {18, 23};
+    case G::kE:
+      return {24, 29};
+    case G::kF:
+      return {30, 31};
   }
   return {0, -1};
 }
@@ -71,11 +77,15 @@ std::pair<int, int> GroupRows(RowGroup group) {
 std::string_view GroupTab(RowGroup group) {
   switch (group) {
     case G::kA:
-    case G::kB: return "基本过滤";
-    case G::kK: return "杀号过滤";
+    case G::kB:
+      return "基本过滤";
+    case G::kK:
+      return "杀号过滤";
     case G::kD:
-    case G::kE: return "高级过滤";
-    case G::kF: return "高级过滤B";
+    case G::kE:
+      return "高级过滤";
+    case G::kF:
+      return "高级过滤B";
   }
   return {};
 }

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-// The thirty-two filter rows of the panel, in row index order. The order is fixed: the filter run tests
-// rows in it, and the settings file and the tolerance list are written in it.
+// The thirty-two filter rows of the panel, in row index order. The order is fixed: the filter run
+// tests rows in it, and the settings file and the tolerance list are written in it.
 namespace kelto {
 
 enum class RowKind { kRange, kCondition, kDigits };
@@ -33,12 +33,12 @@ std::pair<int, int> GroupRows(RowGroup group);
 std::string_view GroupTab(RowGroup group);
 
 // Row indexes the run and the settings file name.
-inline constexpr int kHistoryRow = 9;      // "历史开奖"
-inline constexpr int kTraitRow = 11;       // "特征过滤"
-inline constexpr int kRelationRow = 28;    // "关联过滤"
-inline constexpr int kSmartRow = 29;       // "智能过滤"
-inline constexpr int kPositionRow = 30;    // "定位过滤"
-inline constexpr int kSuperRow = 31;       // "超级过滤", hidden on the panel
-inline constexpr int kAcRow = 5;           // "AC值", the one range list that starts at 1
+inline constexpr int kHistoryRow = 9;    // "历史开奖"
+inline constexpr int kTraitRow = 11;     // "特征过滤"
+inline constexpr int kRelationRow = 28;  // "关联过滤"
+inline constexpr int kSmartRow = 29;     // "智能过滤"
+inline constexpr int kPositionRow = 30;  // "定位过滤"
+inline constexpr int kSuperRow = 31;     // "超级过滤", hidden on the panel
+inline constexpr int kAcRow = 5;         // "AC值", the one range list that starts at 1
 
 }  // namespace kelto

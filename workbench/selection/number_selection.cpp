@@ -70,8 +70,8 @@ void NumberSelection::ResetSelections() {
 }
 
 void NumberSelection::ReseedFromClock() {
-  random_.seed(static_cast<unsigned>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  random_.seed(
+      static_cast<unsigned>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 // --- bet type ---

@@ -9,10 +9,10 @@
 
 #include "common/prompter.h"
 
-// The left and right halves of the main window before and after filtering: the three digit selections,
-// the issue, the bet type, the bet list with its conversions, and the pre-filter list the filter run
-// leaves behind. Everything the window shows (captions, enabled buttons) is state here, so the window
-// only draws it and forwards clicks.
+// The left and right halves of the main window before and after filtering: the three digit
+// selections, the issue, the bet type, the bet list with its conversions, and the pre-filter list
+// the filter run leaves behind. Everything the window shows (captions, enabled buttons) is state
+// here, so the window only draws it and forwards clicks.
 namespace kelto {
 
 inline constexpr std::string_view kToGroupCaption = "转成组选";
@@ -22,8 +22,8 @@ inline constexpr std::string_view kSelectAllPicture = "selectall.bmp";
 
 enum class Position { kHundreds = 0, kTens = 1, kUnits = 2 };
 
-// How the grid's number column labels rows: " 1" after generation, conversion and filtering, "1" after
-// a merge or a restore.
+// How the grid's number column labels rows: " 1" after generation, conversion and filtering, "1"
+// after a merge or a restore.
 enum class RowNumbering { kSpaced, kBare };
 
 struct BetButtons {
@@ -57,17 +57,21 @@ class NumberSelection {
   // The select/clear-all button: selects all on its first press, clears all on the next, and so on.
   void SelectOrClearAll();
   void InvertAll();
-  // The picture the select/clear-all button shows: kClearAllPicture, kSelectAllPicture, or empty when
-  // nothing has changed it yet.
+  // The picture the select/clear-all button shows: kClearAllPicture, kSelectAllPicture, or empty
+  // when nothing has changed it yet.
   const std::string& select_all_picture() const { return select_all_picture_; }
   void ResetSelections();  // all empty, quick-select lists back on "选号"
-  void SeedRandomForTesting(unsigned seed) { random_.seed(seed), fixed_seed_ = true; }
+  // "机选" reseeds from the clock on every pick; tests fix the seed instead.
+  void SeedRandomForTesting(unsigned seed) {
+    random_.seed(seed);
+    fixed_seed_ = true;
+  }
 
   // --- bet type ---
-  void ChooseDirect();               // the "直选投注" radio
-  void ChooseGroup();                // the group radio: item 0 "组合投注"
-  void ChooseGroupType(int index);   // an item of the group-type list
-  void SetDirectRadio(bool direct);  // as a settings file sets it ("类型")
+  void ChooseDirect();                // the "直选投注" radio
+  void ChooseGroup();                 // the group radio: item 0 "组合投注"
+  void ChooseGroupType(int index);    // an item of the group-type list
+  void SetDirectRadio(bool direct);   // as a settings file sets it ("类型")
   void SetGroupTypeIndex(int index);  // as a settings file sets it ("组选类型")
   bool direct_radio() const { return direct_radio_; }
   int group_type_index() const { return group_type_index_; }
@@ -81,7 +85,8 @@ class NumberSelection {
   std::string RowLabel(std::size_t row) const;  // row from 1
   const BetButtons& buttons() const { return buttons_; }
 
-  // "投注": the checks, then the list. True when a list was made (the caller then commits the setup).
+  // "投注": the checks, then the list. True when a list was made (the caller then commits the
+  // setup).
   bool Generate(Prompter& prompter);
   void ConvertToGroupSix(Prompter& prompter);
   void ConvertToGroupThree(Prompter& prompter);

@@ -38,14 +38,17 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 std::string Replace(std::string_view s, std::string_view from, std::string_view to) {
   std::string out;
   std::size_t start = 0;
-  for (std::size_t at; (at = s.find(from, start)) != std::string_view::npos; start = at + from.size()) {
+  for (std::size_t at; (at = s.find(from, start)) != std::string_view::npos;
+       start = at + from.size()) {
     out.append(s.substr(start, at - start)).append(to);
   }
   out.append(s.substr(start));
   return out;
 }
 
-bool IsConditionRow(int index) { return index >= 0 && FilterRow(index).kind == RowKind::kCondition; }
+bool IsConditionRow(int index) {
+  return index >= 0 && FilterRow(index).kind == RowKind::kCondition;
+}
 
 // A row named by the file is switched on with its value controls usable; its tolerance box and its
 // group's "容错" box become usable only while total tolerance is on.
@@ -124,7 +127,8 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
     const bool on = value == "Y";
     panel.total().on = on;
     panel.total().lists_enabled = on;
-    for (int g = 0; g < kGroupCount; ++g) panel.group(static_cast<RowGroup>(g)).tolerance_enabled = on;
+    for (int g = 0; g < kGroupCount; ++g)
+      panel.group(static_cast<RowGroup>(g)).tolerance_enabled = on;
   } else if (key == "Min") {
     if (auto n = ParseInt(value)) panel.SetTotalRange(*n, panel.total().to);
   } else if (key == "Max") {
@@ -172,8 +176,8 @@ std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
   for (int i = 0; i <= 5; ++i) {
     const FilterRowState& r = panel.row(i);
     if (!r.on) continue;
-    ranges.append(FilterRow(i).key).append(":" + std::to_string(r.from) + "-" +
-                                            std::to_string(r.to) + ";");
+    ranges.append(FilterRow(i).key)
+        .append(":" + std::to_string(r.from) + "-" + std::to_string(r.to) + ";");
   }
   if (!ranges.empty()) lines.push_back(std::string(kRangeKey) + "=" + ranges);
 
@@ -218,9 +222,11 @@ void ApplySettingsLines(const std::vector<std::string>& lines, NumberSelection& 
 
 void ResetSetup(NumberSelection& selection, FilterPanel& panel) {
   std::array<bool, kGroupCount> select_all{};
-  for (int g = 0; g < kGroupCount; ++g) select_all[g] = panel.group(static_cast<RowGroup>(g)).select_all;
+  for (int g = 0; g < kGroupCount; ++g)
+    select_all[g] = panel.group(static_cast<RowGroup>(g)).select_all;
   panel.Reset();
-  for (int g = 0; g < kGroupCount; ++g) panel.group(static_cast<RowGroup>(g)).select_all = select_all[g];
+  for (int g = 0; g < kGroupCount; ++g)
+    panel.group(static_cast<RowGroup>(g)).select_all = select_all[g];
   selection.ResetSelections();
   selection.SelectFirstIssue();
 }

@@ -13,8 +13,8 @@
 // Lines are UTF-8 here; the file edge (GBK, CR LF) is text_file.h's business.
 namespace kelto {
 
-// The lines in the order the loader depends on: total tolerance comes before the rows, because a row
-// line enables its tolerance box only while total tolerance is on.
+// The lines in the order the loader depends on: total tolerance comes before the rows, because a
+// row line enables its tolerance box only while total tolerance is on.
 std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
                                             const FilterPanel& panel);
 
@@ -24,9 +24,9 @@ std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
 void ApplySettingsLines(const std::vector<std::string>& lines, NumberSelection& selection,
                         FilterPanel& panel);
 
-// The reset before a settings file is opened from disk: panel back to its initial state (the groups'
-// "全选" boxes excepted), selections empty, issue list on its first item. The bet list and the bet
-// type selector keep their state.
+// The reset before a settings file is opened from disk: panel back to its initial state (the
+// groups' "全选" boxes excepted), selections empty, issue list on its first item. The bet list and
+// the bet type selector keep their state.
 void ResetSetup(NumberSelection& selection, FilterPanel& panel);
 
 // The value of `key` as the loader would see it (the last such line from the second on), if any.

@@ -16,8 +16,7 @@ inline constexpr const char* kTempSettingsName = "~Temp.ksx";
 
 class SettingsSession {
  public:
-  SettingsSession(NumberSelection& selection, FilterPanel& panel,
-                  std::filesystem::path temp_file);
+  SettingsSession(NumberSelection& selection, FilterPanel& panel, std::filesystem::path temp_file);
 
   const std::filesystem::path& temp_file() const { return temp_file_; }
 
@@ -41,8 +40,8 @@ class SettingsSession {
   bool SaveUserFile(const std::filesystem::path& path, Prompter& prompter,
                     std::string* error = nullptr);
 
-  // "调出设置": the reset comes before the open dialog (and also when it is cancelled), so it is its
-  // own call; then OpenUserFile with the chosen file.
+  // "调出设置": the reset comes before the open dialog (and also when it is cancelled), so it is
+  // its own call; then OpenUserFile with the chosen file.
   void ResetForOpen();
   bool OpenUserFile(const std::filesystem::path& path, Prompter& prompter,
                     std::string* error = nullptr);

@@ -17,9 +17,7 @@ using Lines = std::vector<std::string>;
 
 class FilterCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(db.AddDraws(testing::GeneratedDraws(40)));
-  }
+  void SetUp() override { ASSERT_TRUE(db.AddDraws(testing::GeneratedDraws(40))); }
   int Run(Lines args) {
     out.str("");
     err.str("");
@@ -33,11 +31,27 @@ class FilterCommandTest : public ::testing::Test {
   }
   // The settings file of the example: issue, selections, a sum range and a tolerated kill row.
   Lines Settings(const std::string& range) {
-    return {"[投注信息]", "投注期号=2020041", "投注数量=0", "投注金额=0", "[投注号码]",
-            "第一位(百)=0123456789", "第二位(十)=0123456789", "第三位(个)=0123456789",
-            "[投注类型]", "类型=1", "组选类型=0", "[容错]", "总容错=Y", "Min=0", "Max=1",
-            "[过滤]", "常规过滤=和数值:" + range + ";", "合值过滤=K|和尾值:1,3,5",
-            "杀号过滤=杀百位:0;", "[容错设置]", "设置容错=杀百位|"};
+    return {"[投注信息]",
+            "投注期号=2020041",
+            "投注数量=0",
+            "投注金额=0",
+            "[投注号码]",
+            "第一位(百)=0123456789",
+            "第二位(十)=0123456789",
+            "第三位(个)=0123456789",
+            "[投注类型]",
+            "类型=1",
+            "组选类型=0",
+            "[容错]",
+            "总容错=Y",
+            "Min=0",
+            "Max=1",
+            "[过滤]",
+            "常规过滤=和数值:" + range + ";",
+            "合值过滤=K|和尾值:1,3,5",
+            "杀号过滤=杀百位:0;",
+            "[容错设置]",
+            "设置容错=杀百位|"};
   }
 
   testing::TempDrawDatabase db;
@@ -73,8 +87,8 @@ TEST_F(FilterCommandTest, BetsFileIssueOptionAndOutputFile) {
   const fs::path ksx = Write("a.ksx", Settings("10-12"));
   const fs::path bets = Write("bets.txt", {"911", "  029 ", "", "127", "abc"});
   const fs::path result = db.dir() / "out.txt";
-  ASSERT_EQ(Run({"--settings", ksx.string(), "--bets", bets.string(), "--issue", "2020030",
-                 "--out", result.string()}),
+  ASSERT_EQ(Run({"--settings", ksx.string(), "--bets", bets.string(), "--issue", "2020030", "--out",
+                 result.string()}),
             0)
       << err.str();
   std::string bytes;

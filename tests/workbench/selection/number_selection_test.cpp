@@ -120,9 +120,7 @@ TEST(BetFormsTest, Conversions) {
 
 class NumberSelectionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    model.SetIssueList({"2024100", "2024099"});
-  }
+  void SetUp() override { model.SetIssueList({"2024100", "2024099"}); }
   void Pick(const char* h, const char* t, const char* u) {
     model.SetSelection(Position::kHundreds, h);
     model.SetSelection(Position::kTens, t);
@@ -145,9 +143,8 @@ TEST_F(NumberSelectionTest, GenerationChecksComeInOrderAndChangeNothing) {
   EXPECT_FALSE(model.Generate(prompter));
   Pick("1", "2a", "3");  // not digits: nothing at all
   EXPECT_FALSE(model.Generate(prompter));
-  EXPECT_EQ(prompter.texts(),
-            (std::vector<std::string>{"请选择期号！", "请选择百位数！", "请选择十位数！",
-                                      "请选择个位数！"}));
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"请选择期号！", "请选择百位数！",
+                                                        "请选择十位数！", "请选择个位数！"}));
   for (const Prompt& p : prompter.prompts()) {
     EXPECT_EQ(p.title, kApplicationTitle);
     EXPECT_EQ(p.buttons, PromptButtons::kOk);

@@ -68,12 +68,27 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, WriterLayoutAndOrder) {
   BuildRichSetup();
-  EXPECT_EQ(BuildSettingsLines(selection, panel),
-            (Lines{"[投注信息]", "投注期号=2024100", "投注数量=0", "投注金额=0", "[投注号码]",
-                   "第一位(百)=0123", "第二位(十)=456", "第三位(个)=789", "[投注类型]", "类型=2",
-                   "组选类型=2", "[容错]", "总容错=Y", "Min=1", "Max=3", "[过滤]",
-                   "常规过滤=和数值:15-27;AC值:2-3;", "关联过滤=E|0-1;A;B",
-                   "杀号过滤=杀百位:03;杀个位:9;", "[容错设置]", "设置容错=和数值|关联过滤|"}));
+  EXPECT_EQ(BuildSettingsLines(selection, panel), (Lines{"[投注信息]",
+                                                         "投注期号=2024100",
+                                                         "投注数量=0",
+                                                         "投注金额=0",
+                                                         "[投注号码]",
+                                                         "第一位(百)=0123",
+                                                         "第二位(十)=456",
+                                                         "第三位(个)=789",
+                                                         "[投注类型]",
+                                                         "类型=2",
+                                                         "组选类型=2",
+                                                         "[容错]",
+                                                         "总容错=Y",
+                                                         "Min=1",
+                                                         "Max=3",
+                                                         "[过滤]",
+                                                         "常规过滤=和数值:15-27;AC值:2-3;",
+                                                         "关联过滤=E|0-1;A;B",
+                                                         "杀号过滤=杀百位:03;杀个位:9;",
+                                                         "[容错设置]",
+                                                         "设置容错=和数值|关联过滤|"}));
 }
 
 TEST_F(SettingsTest, EmptySetupWritesNoFilterLinesAndNoTotalRange) {
@@ -112,13 +127,30 @@ TEST_F(SettingsTest, SaveLoadSaveGivesTheSameBytesInGbkWithCrLf) {
 TEST_F(SettingsTest, HandWrittenFileLoadsToTheExpectedState) {
   selection.SetBets({"111", "222"});
   panel.SetRowOn(0, true);  // not mentioned: keeps its state
-  WriteGbk(dir / "hand.ksx",
-           {"[投注信息]", "投注期号=2024100", "投注数量=0", "投注金额=0", "[投注号码]",
-            "第一位(百)=0123", "第二位(十)=456", "第三位(个)=789", "[投注类型]", "类型=2",
-            "组选类型=0", "[容错]", "总容错=Y", "Min=0", "Max=2", "[过滤]",
-            "常规过滤=和数值:10-20;奇数个数:0-2;", "和值过滤=K|和值:10,11;", "历史开奖=",
-            "杀号过滤=杀百位:0123;杀个位:9;", "no equals sign", "未知=1", "[容错设置]",
-            "设置容错=和数值|关联过滤|不是行|"});
+  WriteGbk(dir / "hand.ksx", {"[投注信息]",
+                              "投注期号=2024100",
+                              "投注数量=0",
+                              "投注金额=0",
+                              "[投注号码]",
+                              "第一位(百)=0123",
+                              "第二位(十)=456",
+                              "第三位(个)=789",
+                              "[投注类型]",
+                              "类型=2",
+                              "组选类型=0",
+                              "[容错]",
+                              "总容错=Y",
+                              "Min=0",
+                              "Max=2",
+                              "[过滤]",
+                              "常规过滤=和数值:10-20;奇数个数:0-2;",
+                              "和值过滤=K|和值:10,11;",
+                              "历史开奖=",
+                              "杀号过滤=杀百位:0123;杀个位:9;",
+                              "no equals sign",
+                              "未知=1",
+                              "[容错设置]",
+                              "设置容错=和数值|关联过滤|不是行|"});
   SettingsSession session(selection, panel, dir / kTempSettingsName);
   ASSERT_TRUE(session.Load(dir / "hand.ksx"));
 
