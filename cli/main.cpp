@@ -25,8 +25,11 @@ void PrintHelp(std::ostream& out) {
   out << "usage: kelto COMMAND [ARGS...]\n\ncommands:\n";
   for (const Command& c : kCommands) {
     std::string usage(c.usage);
-    out << "  " << usage << std::string(usage.size() < 28 ? 28 - usage.size() : 1, ' ') << c.summary
-        << '\n';
+    // A long usage gets its summary on the next line, aligned with the others.
+    if (usage.size() < 28)
+      out << "  " << usage << std::string(28 - usage.size(), ' ') << c.summary << '\n';
+    else
+      out << "  " << usage << '\n' << std::string(30, ' ') << c.summary << '\n';
   }
   out << "\n  kelto --help                print this help\n";
 }
