@@ -46,6 +46,16 @@ std::string Replace(std::string_view s, std::string_view from, std::string_view 
   return out;
 }
 
+// Every line break becomes ";". A lone CR or LF (a hand-over that did not use CR LF) counts as a
+// break too: written as it is, it would end the settings line and cut the row's text in two.
+std::string JoinConditionLines(std::string_view conditions) {
+  std::string out = Replace(conditions, "\r\n", ";");
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ';';
+  }
+  return out;
+}
+
 bool IsConditionRow(int index) {
   return index >= 0 && FilterRow(index).kind == RowKind::kCondition;
 }
@@ -184,7 +194,7 @@ std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
   for (int i = 0; i < kRowCount; ++i) {
     if (!IsConditionRow(i) || !panel.row(i).on) continue;
     lines.push_back(std::string(FilterRow(i).key) + "=" +
-                    Replace(panel.row(i).conditions, "\r\n", ";"));
+                    JoinConditionLines(panel.row(i).conditions));
   }
 
   std::string kills;

@@ -221,6 +221,16 @@ TEST_F(SettingsTest, LoaderEdgeCases) {
   EXPECT_TRUE(panel.row(4).tolerance);
 }
 
+TEST_F(SettingsTest, ALoneLineBreakInAConditionTextDoesNotSplitTheFileLine) {
+  panel.SetRowOn(19, true);
+  panel.SetConditions(19, "E|0-1\nK|奇偶:奇奇奇\rK|奇偶:偶偶偶");
+  const Lines lines = BuildSettingsLines(selection, panel);
+  EXPECT_EQ(text::SplitLines(text::GbkToUtf8(text::EncodeTextLines(lines))), lines);
+  FilterPanel loaded;
+  ApplySettingsLines(lines, selection, loaded);
+  EXPECT_EQ(loaded.row(19).conditions, "E|0-1\r\nK|奇偶:奇奇奇\r\nK|奇偶:偶偶偶");
+}
+
 TEST_F(SettingsTest, EveryToleranceMarkSurvivesARoundTrip) {
   panel.SetTotalTolerance(true);
   for (int i = 0; i < kRowCount - 1; ++i) {
