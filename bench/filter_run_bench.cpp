@@ -94,12 +94,12 @@ std::vector<std::string> ConditionLines() {
 // tested against every row, the slowest case.
 void HeavySetup(NumberSelection& selection, FilterPanel& panel) {
   selection.SetIssueList({NextIssue()});
-  ApplySettingsLines({"[投注信息]", "总容错=Y", "Min=0", "Max=30"}, selection, panel);
   ApplySettingsLines(ConditionLines(), selection, panel);
   std::string marks = "设置容错=";
   for (int i = 0; i < kRowCount; ++i) marks += std::string(FilterRow(i).key) + "|";
   ApplySettingsLines(
-      {"", "常规过滤=奇数个数:0-3;大数个数:0-3;和数值:3-24;跨度值:0-9;余数值:0-2;AC值:1-3;",
+      {"", "总容错=Y", "Min=0", "Max=30",
+       "常规过滤=奇数个数:0-3;大数个数:0-3;和数值:3-24;跨度值:0-9;余数值:0-2;AC值:1-3;",
        "杀号过滤=杀百位:0;杀十位:1;杀个位:2;杀跨度:3;杀合值:4;杀均值:5;", marks},
       selection, panel);
 }
