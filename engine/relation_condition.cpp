@@ -1,5 +1,7 @@
 #include "engine/relation_condition.h"
 
+#include <algorithm>
+
 #include "engine/condition_parse.h"
 #include "engine/relation_fields.h"
 #include "engine/run_context.h"
@@ -64,7 +66,15 @@ std::string DrawFieldValue(const DrawRecord& draw, std::string_view field) {
 }
 
 std::vector<ParsedCondition> ParseCandidateConditions(std::string_view list) {
-  return Parse(list, false);
+  std::vector<ParsedCondition> conditions = Parse(list, false);
+  // A list is a conjunction of pure tests, so their order does not change its verdict. Unknown
+  // fields hold and are dropped; conditions on the previous draw go first, because they are the
+  // same for every candidate of a run and reject most lines at once.
+  std::erase_if(conditions,
+                [](const ParsedCondition& c) { return c.field == ConditionField::kUnknown; });
+  std::stable_partition(conditions.begin(), conditions.end(),
+                        [](const ParsedCondition& c) { return c.previous; });
+  return conditions;
 }
 
 std::vector<ParsedCondition> ParseDrawConditions(std::string_view list) {
@@ -75,14 +85,16 @@ bool MatchParsedConditions(const std::vector<ParsedCondition>& conditions, std::
                            const RunContext& context) {
   for (const ParsedCondition& c : conditions) {
     if (c.field == ConditionField::kUnknown) continue;
-    relation::Subject subject{number, nullptr, &context};
     if (c.previous) {
-      // Without a draw before the issue there is nothing for an "F|" condition to hold on.
-      const DrawRecord* previous = context.previous();
-      if (!previous) return false;
-      subject = {previous->result, previous, nullptr};
+      // Without a draw before the issue there is nothing for an "F|" condition to hold on. The
+      // previous draw's values are computed once per run.
+      if (!context.previous()) return false;
+      if (!relation::ConditionHoldsOnValue(
+              c, context.previous_field_values()[static_cast<std::size_t>(c.field)]))
+        return false;
+      continue;
     }
-    if (!relation::ConditionHolds(c, subject)) return false;
+    if (!relation::ConditionHolds(c, {number, nullptr, &context})) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/condition_parse.h"
 #include "engine/indicators.h"
 #include "engine/run_context.h"
 
@@ -193,6 +194,22 @@ bool ConditionHolds(const ParsedCondition& c, const Subject& s) {
   // Exact text equality; the computed texts are at most nine bytes and need no allocation. A subject
   // without a value (a draw without result or stored characteristic) equals no value.
   const std::string value = FieldValue(c.field, s);
+  return !value.empty() && value == v;
+}
+
+bool ConditionHoldsOnValue(const ParsedCondition& c, std::string_view value) {
+  const std::string_view v = c.value;
+  switch (c.field) {
+    case ConditionField::kUnknown: return true;
+    case ConditionField::kDigit:  // the value is the result
+    case ConditionField::kPair:   // the value is the group form
+      return !v.empty() && value.find(v) != std::string_view::npos;
+    default: break;
+  }
+  if (IsIntegerField(c.field)) {
+    int parsed;
+    return c.value_is_integer && condition::ParseDecimal(value, parsed) && parsed == c.integer;
+  }
   return !value.empty() && value == v;
 }
 

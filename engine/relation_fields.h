@@ -22,6 +22,10 @@ std::string FieldValue(ConditionField field, const Subject& subject);
 // Whether `condition` holds for `subject` (an unknown field holds).
 bool ConditionHolds(const ParsedCondition& condition, const Subject& subject);
 
+// Whether `condition` holds for a subject whose value of the condition's field is `value` (as
+// FieldValue gives it): the same verdict as ConditionHolds, for values computed once per run.
+bool ConditionHoldsOnValue(const ParsedCondition& condition, std::string_view value);
+
 // The table row of a field: its name and its values in the order the editor offers them.
 std::string_view NameOfField(ConditionField field);
 const std::vector<std::string>& ValuesOfField(ConditionField field);

@@ -2,6 +2,8 @@
 
 #include "engine/characteristics.h"
 #include "engine/condition_history.h"
+#include "engine/relation_condition.h"
+#include "engine/relation_fields.h"
 
 namespace kelto {
 namespace {
@@ -39,6 +41,13 @@ RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
   classes_[0] = ClassesOf(cwh_digits_);
   classes_[1] = ClassesOf(rsm_digits_);
   classes_[2] = ClassesOf(nap_digits_);
+  const auto fields = static_cast<std::size_t>(ConditionField::kUnknown);
+  previous_field_values_.resize(fields);
+  if (const DrawRecord* prev = previous()) {
+    for (std::size_t f = 0; f < fields; ++f)
+      previous_field_values_[f] = DrawFieldValue(*prev, relation::NameOfField(
+                                                            static_cast<ConditionField>(f)));
+  }
 }
 
 RunContext::RunContext(const DrawHistory& history, std::int64_t issue)

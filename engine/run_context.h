@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/condition_text.h"
 #include "engine/line_tests.h"
@@ -66,6 +67,10 @@ class RunContext {
   std::string NAPCharacter(std::string_view number) const;
   std::string AELCharacter(std::string_view number) const;
 
+  // The previous draw's value of every condition field, indexed by ConditionField (relation_condition.h),
+  // as DrawFieldValue gives it; computed once. Empty texts when there is no previous draw.
+  const std::vector<std::string>& previous_field_values() const { return previous_field_values_; }
+
   // Compiles a row's condition text once per run (see CompiledConditionText::Compile).
   CompiledConditionText Compile(std::string_view condition_text, LineTest test) const;
 
@@ -82,6 +87,7 @@ class RunContext {
   std::string cwh_digits_;
   std::string rsm_digits_;
   std::string nap_digits_;
+  std::vector<std::string> previous_field_values_;
   // Class index (0, 1, 2) of every digit per family, read by the character functions.
   std::array<std::array<unsigned char, 10>, 3> classes_{};
   mutable std::map<std::size_t, std::unique_ptr<HistoryDigest>> history_digests_;

@@ -143,8 +143,12 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
   const std::string kind(after.substr(0, text::Utf8OffsetOfGbk(after, 1)));
   const std::vector<std::string_view> specifications =
       condition::SplitList(condition::SkipGbk(after, 2));
+  const std::vector<std::string> combinations = ExpandAllValues(premise);
+  // Each combination and specification walks the history once; past the combination limit the
+  // line is as unreasonable as a premise with too many combinations, and expands to nothing.
+  if (combinations.size() * specifications.size() > kMaxCombinations) return {};
   std::vector<std::string> lines;
-  for (const std::string& combination : ExpandAllValues(premise))
+  for (const std::string& combination : combinations)
     for (std::string_view specification : specifications)
       for (const std::string& item : PickValuesByFrequency(combination, specification, history))
         lines.push_back("I|" + combination + "T|" + kind + ":" + item);

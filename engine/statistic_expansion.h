@@ -35,7 +35,8 @@ std::vector<std::string> PickValuesByFrequency(std::string_view premise_list,
 
 // The relation lines of one statistical line, "I|" + combination + "T|" + kind + ":" + item per picked
 // item, for every combination (in order) and every specification (in order). A line without "T|" has
-// no conclusion to mine and expands to nothing.
+// no conclusion to mine and expands to nothing; so does a line whose combinations times
+// specifications exceed kMaxCombinations (each pair walks the history once).
 std::vector<std::string> ExpandStatisticLine(std::string_view line,
                                              std::span<const DrawRecord> history);
 
