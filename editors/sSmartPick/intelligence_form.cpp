@@ -1,0 +1,116 @@
+#include "editors/sSmartPick/intelligence_form.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kelto::editors {
+namespace {
+
+EditorInfo IntelligenceInfo() {
+  EditorInfo info;
+  info.caption = "智能过滤";
+  info.message_base = "Intelligence";
+  info.help_page = "aptitude.html";
+  info.max_bound = 32767;
+  return info;
+}
+
+constexpr const char* kExplanation[] = {
+    "     智能过滤是指用户通过软件连接读取本站专家当期分析条",
+    "件,实现智能过滤,用户只可选取使用本站过滤条件内容,并不能",
+    "查看具体内容.",
+};
+
+}  // namespace
+
+TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), parent) {
+  setObjectName("TIntelligence");
+  setFixedSize(650, 375);
+
+  auto* content = new QGroupBox(QString::fromUtf8("过滤内容"), this);
+  auto* grid = new QGridLayout;
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    boxes_[i] = new QCheckBox(QString::fromUtf8(kCategories[i]), content);
+    boxes_[i]->setObjectName(QStringLiteral("category%1").arg(i));
+    grid->addWidget(boxes_[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
+  }
+  auto* check = new QPushButton(QString::fromUtf8("历史验证"), content);
+  auto* update = new QPushButton(QString::fromUtf8("数据更新"), content);
+  // Both stay disabled: this editor has no history check or data update of its own.
+  check->setEnabled(false);
+  update->setEnabled(false);
+  auto* all = new QPushButton(QString::fromUtf8("全选"), content);
+  all->setObjectName("tickAllButton");
+  auto* none = new QPushButton(QString::fromUtf8("全清"), content);
+  none->setObjectName("untickAllButton");
+  for (QPushButton* b : {check, update, all, none}) b->setAutoDefault(false);
+  connect(all, &QPushButton::clicked, this, [this] { TickAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { TickAll(false); });
+  auto* under = new QHBoxLayout;
+  for (QPushButton* b : {check, update, all, none}) under->addWidget(b);
+  auto* content_layout = new QVBoxLayout(content);
+  content_layout->addLayout(grid);
+  content_layout->addLayout(under);
+
+  auto* explanation_box = new QGroupBox(QString::fromUtf8("智能过滤说明"), this);
+  QStringList lines;
+  for (const char* line : kExplanation) lines << QString::fromUtf8(line);
+  auto* explanation = new QPlainTextEdit(lines.join('\n'), explanation_box);
+  explanation->setReadOnly(true);
+  auto* explanation_layout = new QVBoxLayout(explanation_box);
+  explanation_layout->addWidget(explanation);
+
+  auto* choice = new QGroupBox(QString::fromUtf8("符合条件的投注"), this);
+  auto* choice_layout = new QHBoxLayout(choice);
+  choice_layout->addWidget(keep_button());
+  choice_layout->addWidget(remove_button());
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(content);
+  left->addWidget(explanation_box, 1);
+  left->addWidget(choice);
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(left, 3);
+  middle->addWidget(ListButtons());
+  middle->addWidget(ListPanel(), 2);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(middle, 1);
+  layout->addWidget(BottomRow());
+
+  StartUp();
+}
+
+void TIntelligence::TickAll(bool on) {
+  for (QCheckBox* box : boxes_) box->setChecked(on);
+}
+
+std::optional<std::string> TIntelligence::BuildCondition() {
+  Categories ticked{};
+  for (std::size_t i = 0; i < boxes_.size(); ++i) ticked[i] = boxes_[i]->isChecked();
+  return CategoryCondition(keep_button()->isChecked(), ticked);
+}
+
+void TIntelligence::ShowClickedRow() {
+  ResetControls();
+  std::string text;
+  for (int i = 0; i < condition_list()->count(); ++i)
+    if (condition_list()->item(i)->isSelected())
+      text = condition_list()->item(i)->text().toStdString();
+  const CategoryRow row = ParseCategoryRow(text);
+  (row.keep ? keep_button() : remove_button())->setChecked(true);
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (row.ticked[i]) boxes_[i]->setChecked(true);
+  RefreshStatus();
+}
+
+void TIntelligence::ResetControls() { TickAll(false); }
+
+}  // namespace kelto::editors

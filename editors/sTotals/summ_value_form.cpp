@@ -1,0 +1,105 @@
+#include "editors/sTotals/summ_value_form.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "editors/sTotals/sum_tail_condition.h"
+
+namespace kelto::editors {
+namespace {
+
+EditorInfo SummValueInfo() {
+  EditorInfo info;
+  info.caption = "合值过滤";
+  info.message_base = "SummValue";
+  info.help_page = "chummage.html";
+  info.max_bound = 100;
+  return info;
+}
+
+constexpr const char* kExplanation[] = {
+    "过滤说明",
+    "　　和尾过滤是指开奖号码三个数字",
+    "相加和值的个位数字。例如开奖号码 ",
+    "123 的和尾为6(1+2+3=6，取个位数)，",
+    "开奖号码 816 的和尾为5(8+1+6=15，",
+    "取个位数)。",
+};
+
+}  // namespace
+
+TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), parent) {
+  setObjectName("TSummValueForm");
+  setFixedSize(621, 388);
+
+  auto* tabs = new QTabWidget(this);
+  auto* page = new QWidget(tabs);
+  tabs->addTab(page, QString::fromUtf8("合值过滤"));
+
+  auto* step1 = new QGroupBox(QString::fromUtf8("第一步：选取和尾值"), page);
+  auto* digits = new QGridLayout;
+  for (int digit = 0; digit < 10; ++digit) {
+    tails_[digit] = new QCheckBox(QString::number(digit), step1);
+    tails_[digit]->setObjectName(QStringLiteral("tail%1").arg(digit));
+    digits->addWidget(tails_[digit], digit / 5, digit % 5);
+  }
+  QStringList lines;
+  for (const char* line : kExplanation) lines << QString::fromUtf8(line);
+  auto* explanation = new QLabel(lines.join('\n'), step1);
+  auto* step1_layout = new QVBoxLayout(step1);
+  step1_layout->addLayout(digits);
+  step1_layout->addWidget(explanation);
+  step1_layout->addStretch(1);
+
+  auto* step2 = new QGroupBox(QString::fromUtf8("第二步：过滤操作"), page);
+  auto* step2_layout = new QHBoxLayout(step2);
+  step2_layout->addWidget(keep_button());
+  step2_layout->addWidget(remove_button());
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(step1, 1);
+  left->addWidget(step2);
+  auto* page_layout = new QHBoxLayout(page);
+  page_layout->addLayout(left, 3);
+  page_layout->addWidget(ListButtons());
+  page_layout->addWidget(ListPanel(), 3);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs, 1);
+  layout->addWidget(BottomRow());
+
+  status_line()->setText(QString::fromUtf8("当前序号：0　　 条件个数：0"));
+  StartUp();
+}
+
+std::optional<std::string> TSummValueForm::BuildCondition() {
+  SumTails ticked{};
+  for (int digit = 0; digit < 10; ++digit) ticked[digit] = tails_[digit]->isChecked();
+  return SumTailCondition(keep_button()->isChecked(), ticked);
+}
+
+void TSummValueForm::ShowClickedRow() {
+  ResetControls();
+  std::string text;
+  for (int i = 0; i < condition_list()->count(); ++i)
+    if (condition_list()->item(i)->isSelected())
+      text = condition_list()->item(i)->text().toStdString();
+  const SumTailRow row = ParseSumTailRow(text);
+  (row.keep ? keep_button() : remove_button())->setChecked(true);
+  for (int digit = 0; digit < 10; ++digit)
+    if (row.ticked[digit]) tails_[digit]->setChecked(true);
+  RefreshStatus();
+}
+
+void TSummValueForm::ResetControls() {
+  for (QCheckBox* box : tails_) box->setChecked(false);
+}
+
+}  // namespace kelto::editors
