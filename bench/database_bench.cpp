@@ -29,13 +29,21 @@ std::vector<DrawLine> GeneratedDraws() {
   return draws;
 }
 
-std::filesystem::path TempFolder() {
-  static std::filesystem::path folder = [] {
+// A temporary folder for the benchmark's databases, removed when the program ends.
+struct TempFolderOwner {
+  TempFolderOwner() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelto-bench-XXXXXX").string();
-    return std::filesystem::path(mkdtemp(pattern.data()));
-  }();
-  return folder;
-}
+    path = mkdtemp(pattern.data());
+  }
+  ~TempFolderOwner() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+const TempFolderOwner kTempFolder;
+
+const std::filesystem::path& TempFolder() { return kTempFolder.path; }
 
 // A database of 8000 draws with their characteristics, made once for the read benchmarks.
 void UseFilledDatabase() {

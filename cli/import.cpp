@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty]\n";
 
-// --db points every query of this command at another file; the previous choice comes back afterwards.
+// --db points every query of this command at another file; the previous choice comes back
+// afterwards.
 class DataBaseChoice {
  public:
   explicit DataBaseChoice(const std::string& path)

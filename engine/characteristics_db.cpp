@@ -30,7 +30,8 @@ std::vector<DrawRecord> Earlier(DigitFamily family, std::string_view issue) {
       query.Args = {std::string(issue)};
       return Read(query);
     }
-    case DigitFamily::kNeighbourIsolatedPassed: break;
+    case DigitFamily::kNeighbourIsolatedPassed:
+      break;
   }
   T_ListFrontResult query;
   query.Args = {std::string(issue), "1"};
@@ -38,7 +39,8 @@ std::vector<DrawRecord> Earlier(DigitFamily family, std::string_view issue) {
 }
 
 std::string Character(DigitFamily family, std::string_view issue, std::string_view number) {
-  return CharacterFromDigitClasses(family, DigitClassString(family, Earlier(family, issue)), number);
+  return CharacterFromDigitClasses(family, DigitClassString(family, Earlier(family, issue)),
+                                   number);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ std::string Bytes(const std::filesystem::path& file) {
 
 TEST(ImportCommandTest, ImportsThenReportsNothingNewTheSecondTime) {
   TempDrawDatabase db;
-  const std::string csv = Write(db.dir() / "d.csv", "issue,result,date\n2024001,258,2024-01-01\n"
-                                                    "2024002,268,2024-01-02\n");
+  const std::string csv = Write(db.dir() / "d.csv",
+                                "issue,result,date\n2024001,258,2024-01-01\n"
+                                "2024002,268,2024-01-02\n");
   const std::string other = (db.dir() / "other.db").string();
   Outcome r = Import({csv, "--db", other});
   EXPECT_EQ(r.code, 0) << r.err;
@@ -82,8 +83,8 @@ TEST(ImportCommandTest, BadUsage) {
   EXPECT_EQ(Import({(db.dir() / "missing.csv").string()}).code, 1);
 }
 
-// The shipped history: counts, the open next issue, characteristics worked out by hand from the file,
-// and a sample of every draw checked against the issue forms.
+// The shipped history: counts, the open next issue, characteristics worked out by hand from the
+// file, and a sample of every draw checked against the issue forms.
 TEST(ImportCommandTest, TheSharedDrawHistory) {
   const std::filesystem::path csv =
       std::filesystem::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv";
@@ -96,8 +97,8 @@ TEST(ImportCommandTest, TheSharedDrawHistory) {
   EXPECT_EQ(db.Column("SELECT Issue FROM Issue_3D WHERE Result=''", "Issue"), V{"2026225"});
 
   auto stored = [&db](const char* issue) {
-    return db.Column(std::string("SELECT CWH||RSM||AEL||NAP AS S FROM Issue_3D WHERE Issue=") + issue,
-                     "S");
+    return db.Column(
+        std::string("SELECT CWH||RSM||AEL||NAP AS S FROM Issue_3D WHERE Issue=") + issue, "S");
   };
   EXPECT_EQ(stored("2004001"), V{"冷冷冷中中中孤孤孤"});  // the first draw: no history
   EXPECT_EQ(stored("2004002"), V{"冷冷冷中复中升降升邻传孤"});

@@ -33,7 +33,8 @@ class TempDrawDatabase {
   std::filesystem::path dir() const { return dir_; }
   std::filesystem::path file() const { return dir_ / "Data" / "3dkt.db"; }
 
-  // Runs the statements in one transaction (creating the file on the first call); false on any failure.
+  // Runs the statements in one transaction (creating the file on the first call); false on any
+  // failure.
   bool Exec(const std::vector<std::string>& sql) {
     T_SQLExecute run;
     if (!run.BeginTransaction()) return false;
@@ -68,8 +69,8 @@ class TempDrawDatabase {
   std::filesystem::path previous_;
 };
 
-// `count` drawn issues from 2020001 on with results from a fixed pseudo-random sequence (repeated digits
-// included), oldest first.
+// `count` drawn issues from 2020001 on with results from a fixed pseudo-random sequence (repeated
+// digits included), oldest first.
 inline std::vector<std::pair<std::int64_t, std::string>> GeneratedDraws(int count) {
   std::vector<std::pair<std::int64_t, std::string>> draws;
   std::uint32_t state = 12345;

@@ -2,15 +2,17 @@
 
 #include <filesystem>
 
-// Where the draw database lives. Every query object reads this when it is constructed, so pointing it
-// elsewhere (the command-line tool's --db, a test's temporary file) redirects everything built afterwards.
+// Where the draw database lives. Every query object reads this when it is constructed, so pointing
+// it elsewhere (the command-line tool's --db, a test's temporary file) redirects everything built
+// afterwards.
 namespace kelto {
 
 // Data/3dkt.db under the program folder, unless SetDataBasePath chose another file.
 std::filesystem::path DataBasePath();
 
 // Use `file` as the draw database from now on; an empty path returns to the program folder's file.
-// Returns the previous choice (empty for the program folder's file), so that a caller can restore it.
+// Returns the previous choice (empty for the program folder's file), so that a caller can restore
+// it.
 std::filesystem::path SetDataBasePath(const std::filesystem::path& file);
 
 }  // namespace kelto

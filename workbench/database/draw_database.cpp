@@ -22,8 +22,8 @@ std::unique_ptr<SQLite::Database> OpenDrawDatabaseForWriting(const std::filesyst
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   try {
-    auto db = std::make_unique<SQLite::Database>(
-        file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kDatabaseBusyMilliseconds);
+    auto db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kDatabaseBusyMilliseconds);
     db->exec(statements::CreateIssueTable());
     return db;
   } catch (const std::exception&) {

@@ -7,8 +7,9 @@ namespace SQLite {
 class Database;
 }
 
-// Opening the draw database file. Readers never create it; the first writer creates it, with the table
-// Issue_3D, when it is missing. Both return null instead of throwing when the file cannot be opened.
+// Opening the draw database file. Readers never create it; the first writer creates it, with the
+// table Issue_3D, when it is missing. Both return null instead of throwing when the file cannot be
+// opened.
 namespace kelto {
 
 // Busy time-out of every connection: another module may hold a write lock for a moment.

@@ -17,10 +17,14 @@ namespace {
 // The statement with a parameter marker where the issue is spliced: the same text, prepared once.
 std::string SqliteText(int kind) {
   switch (kind) {
-    case 0: return JetToSqlite(statements::Top8000DrawsBefore("?"));
-    case 1: return JetToSqlite(statements::AllDrawsBefore("?"));
-    case 2: return JetToSqlite(statements::AllDrawnIssues());
-    default: return JetToSqlite(statements::PreviousDraw("?"));
+    case 0:
+      return JetToSqlite(statements::Top8000DrawsBefore("?"));
+    case 1:
+      return JetToSqlite(statements::AllDrawsBefore("?"));
+    case 2:
+      return JetToSqlite(statements::AllDrawnIssues());
+    default:
+      return JetToSqlite(statements::PreviousDraw("?"));
   }
 }
 

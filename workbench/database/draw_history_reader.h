@@ -11,12 +11,12 @@
 namespace SQLite {
 class Database;
 class Statement;
-}
+}  // namespace SQLite
 
 // Reads the history windows of the filter run and of the validation into memory. A reader keeps its
-// connection and its prepared statements between reads, so a caller that reads again and again (a filter
-// run per issue) pays for the parsing once. Each read returns the rows exactly as its statement selects
-// them, newest first; nullopt when the database cannot be read.
+// connection and its prepared statements between reads, so a caller that reads again and again (a
+// filter run per issue) pays for the parsing once. Each read returns the rows exactly as its
+// statement selects them, newest first; nullopt when the database cannot be read.
 namespace kelto {
 
 class DrawHistoryReader {

@@ -64,7 +64,8 @@ void T_UpdateCharacter::SetExecuteCommand() {
   auto field = [this](std::size_t i) -> std::string_view {
     return i < CharacterRow.size() ? std::string_view(CharacterRow[i]) : std::string_view();
   };
-  CommandText = statements::UpdateCharacter(Unquoted(field(0)), field(1), field(2), field(3), field(4));
+  CommandText =
+      statements::UpdateCharacter(Unquoted(field(0)), field(1), field(2), field(3), field(4));
 }
 
 }  // namespace kelto

@@ -73,8 +73,8 @@ class T_TheIssueAndResult : public T_SQLQuery {
   void SetSelectCommand() override;
 };
 
-// CharacterRow: issue, CWH, AEL, RSM, NAP. Stores the four characteristics of the issue; the four values
-// are quoted, so any text is stored intact.
+// CharacterRow: issue, CWH, AEL, RSM, NAP. Stores the four characteristics of the issue; the four
+// values are quoted, so any text is stored intact.
 class T_UpdateCharacter : public T_SQLExecute {
  public:
   void SetExecuteCommand() override;

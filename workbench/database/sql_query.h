@@ -12,9 +12,10 @@ class Database;
 }
 
 // The query objects of the draw database. Each object has a connection of its own to the file that
-// DataBasePath() named when the object was constructed; it opens on the first run and closes with the
-// object. A run reports failure by returning false, silently: a missing or locked file, a malformed
-// statement and an unsafe argument all look the same to the caller, which treats them as "no rows".
+// DataBasePath() named when the object was constructed; it opens on the first run and closes with
+// the object. A run reports failure by returning false, silently: a missing or locked file, a
+// malformed statement and an unsafe argument all look the same to the caller, which treats them as
+// "no rows".
 namespace kelto {
 
 class T_KeltoBaseQuery {
@@ -37,8 +38,9 @@ class T_KeltoBaseQuery {
 
   // Clears CommandText and forgets earlier unsafe arguments: the start of every text-building call.
   void StartCommand();
-  // An argument spliced without quotes. Anything but a decimal integer would let the caller write SQL,
-  // so such a text marks the command as unsafe and the next run fails without reaching the database.
+  // An argument spliced without quotes. Anything but a decimal integer would let the caller write
+  // SQL, so such a text marks the command as unsafe and the next run fails without reaching the
+  // database.
   std::string_view Unquoted(std::string_view arg);
   bool command_safe() const { return command_safe_; }
 

@@ -54,11 +54,13 @@ std::string TheIssueExist(std::string_view issue) {
 }
 
 std::string ListFrontSevenResult(std::string_view issue) {
-  return Cat({"SELECT Top 7 Result FROM Issue_3D\rWHERE Issue<", issue, "\r", "ORDER BY Issue Desc"});
+  return Cat(
+      {"SELECT Top 7 Result FROM Issue_3D\rWHERE Issue<", issue, "\r", "ORDER BY Issue Desc"});
 }
 
 std::string ListFrontTwoResult(std::string_view issue) {
-  return Cat({"SELECT Top 2 Result FROM Issue_3D\rWHERE Issue<", issue, "\r", "ORDER BY Issue Desc"});
+  return Cat(
+      {"SELECT Top 2 Result FROM Issue_3D\rWHERE Issue<", issue, "\r", "ORDER BY Issue Desc"});
 }
 
 std::string ListFrontResult(std::string_view issue, std::string_view count) {
@@ -73,23 +75,23 @@ std::string ListNullCharacterData() {
 
 std::string UpdateCharacter(std::string_view issue, std::string_view cwh, std::string_view ael,
                             std::string_view rsm, std::string_view nap) {
-  return Cat({"UPDATE Issue_3D SET CWH=", Quoted(cwh), ",AEL=", Quoted(ael), "\r", ",RSM=",
-              Quoted(rsm), ",NAP=", Quoted(nap), "\r", "WHERE Issue=", issue});
+  return Cat({"UPDATE Issue_3D SET CWH=", Quoted(cwh), ",AEL=", Quoted(ael), "\r",
+              ",RSM=", Quoted(rsm), ",NAP=", Quoted(nap), "\r", "WHERE Issue=", issue});
 }
 
 std::string ListIssueAndResult(std::string_view count, std::string_view issue) {
-  return Cat({"SELECT TOP ", count, " Issue,Result FROM Issue_3D", "\r", "WHERE Issue<", issue, "\r",
-              "ORDER BY Issue Desc"});
+  return Cat({"SELECT TOP ", count, " Issue,Result FROM Issue_3D", "\r", "WHERE Issue<", issue,
+              "\r", "ORDER BY Issue Desc"});
 }
 
 std::string TheIssueAndResult() {
-  return "SELECT Issue,Result FROM Issue_3D\r WHERE ((Result<>'') and (Result is not null)) ORDER BY "
-         "Issue Desc\r";
+  return "SELECT Issue,Result FROM Issue_3D\r WHERE ((Result<>'') and (Result is not null)) "
+         "ORDER BY Issue Desc\r";
 }
 
 std::string Top8000DrawsBefore(std::string_view issue) {
-  return Cat({"SELECT top 8000 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<", issue, "\r",
-              "ORDER BY Issue Desc"});
+  return Cat({"SELECT top 8000 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<", issue,
+              "\r", "ORDER BY Issue Desc"});
 }
 
 std::string PreviousDraw(std::string_view issue) {
@@ -103,7 +105,8 @@ std::string AllDrawsBefore(std::string_view issue) {
 }
 
 std::string AllDrawnIssues() {
-  return "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Result<>''\rORDER BY Issue Desc";
+  return "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Result<>''\rORDER BY Issue "
+         "Desc";
 }
 
 std::string InsertDraw(std::string_view issue, std::string_view result, std::string_view draw_time,

@@ -4,8 +4,8 @@
 #include <string_view>
 
 // Every statement the program sends to the draw database, in the Jet form the query classes keep in
-// CommandText (carriage returns included); the dialect step turns them into SQLite just before they run.
-// Arguments are spliced as given: callers check the unquoted ones with IsDecimalInteger first.
+// CommandText (carriage returns included); the dialect step turns them into SQLite just before they
+// run. Arguments are spliced as given: callers check the unquoted ones with IsDecimalInteger first.
 namespace kelto::statements {
 
 // Spliced unquoted, only a decimal integer ("-" allowed first, at most 18 digits) is safe.
@@ -43,13 +43,13 @@ std::string UpdateDraw(std::string_view issue, std::string_view result, std::str
 
 // Our own, in SQLite: the table, and the import's parameterised statements.
 std::string CreateIssueTable();
-std::string ImportReadIssues();      // Issue, Result, R_Time of every row
-std::string ImportInsertDraw();      // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
-std::string ImportUpdateResult();    // ?1 issue, ?2 result
-std::string ImportUpdateDraw();      // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
-std::string ImportClearCharacters(); // every row from ?1 on
-std::string ImportNewestDraw();      // Issue, R_Time of the newest drawn issue
-std::string ImportDropStaleEmpty();  // rows without a result older than ?1
-std::string ImportInsertEmpty();     // ?1 issue, with an empty result, unless it exists
+std::string ImportReadIssues();       // Issue, Result, R_Time of every row
+std::string ImportInsertDraw();       // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
+std::string ImportUpdateResult();     // ?1 issue, ?2 result
+std::string ImportUpdateDraw();       // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
+std::string ImportClearCharacters();  // every row from ?1 on
+std::string ImportNewestDraw();       // Issue, R_Time of the newest drawn issue
+std::string ImportDropStaleEmpty();   // rows without a result older than ?1
+std::string ImportInsertEmpty();      // ?1 issue, with an empty result, unless it exists
 
 }  // namespace kelto::statements

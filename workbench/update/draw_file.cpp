@@ -90,8 +90,8 @@ DrawFile ParseDrawFile(std::string_view text) {
 
     const std::vector<std::string_view> f = Fields(line);
     if (f.size() < 2 || f.size() > 3)
-      return fail(number, "expected issue,result,date but found " + std::to_string(f.size()) +
-                              " field(s)");
+      return fail(number,
+                  "expected issue,result,date but found " + std::to_string(f.size()) + " field(s)");
     DrawLine draw;
     draw.line = number;
     if (!AllDigits(f[0]) || f[0].size() > 18)
@@ -102,7 +102,8 @@ DrawFile ParseDrawFile(std::string_view text) {
       return fail(number, "result " + Shown(f[1]) + " is not exactly three digits");
     draw.result = std::string(f[1]);
     if (f.size() == 3 && !f[2].empty()) {
-      if (!IsDrawDate(f[2])) return fail(number, "date " + Shown(f[2]) + " is not a YYYY-MM-DD date");
+      if (!IsDrawDate(f[2]))
+        return fail(number, "date " + Shown(f[2]) + " is not a YYYY-MM-DD date");
       draw.date = std::string(f[2]);
     }
     auto [it, added] = seen.try_emplace(draw.issue, file.draws.size());

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// A draw-history file: one draw per line, "issue,result,date". Fields are separated by commas, or else
-// by tabs and blanks; the date ("YYYY-MM-DD") may be left out or empty. A first line without any digit
-// is a header and is skipped, as are empty lines.
+// A draw-history file: one draw per line, "issue,result,date". Fields are separated by commas, or
+// else by tabs and blanks; the date ("YYYY-MM-DD") may be left out or empty. A first line without
+// any digit is a header and is skipped, as are empty lines.
 namespace kelto {
 
 struct DrawLine {
@@ -25,8 +25,8 @@ struct DrawFile {
   bool ok() const { return error_line == 0; }
 };
 
-// Reads the whole text; stops at the first malformed line (then `draws` is incomplete and must not be
-// used). A line repeating an issue with another result or date is malformed too.
+// Reads the whole text; stops at the first malformed line (then `draws` is incomplete and must not
+// be used). A line repeating an issue with another result or date is malformed too.
 DrawFile ParseDrawFile(std::string_view text);
 
 // Whether `date` is a real calendar date written "YYYY-MM-DD".

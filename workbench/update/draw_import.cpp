@@ -23,7 +23,8 @@ struct StoredDraw {
   std::string date;  // first ten characters of R_Time
 };
 
-// The draw time of 排列三 (20:30) and the sales window of the day, as the draw data update writes them.
+// The draw time of 排列三 (20:30) and the sales window of the day, as the draw data update writes
+// them.
 struct Times {
   std::string draw, start, end;
 };
@@ -31,7 +32,8 @@ Times TimesOf(const std::string& date) {
   return {date + " 20:30:00", date + " 08:30:00", date + " 19:30:00"};
 }
 
-// Reads every row, then writes the draws; returns the smallest issue whose result is new or changed.
+// Reads every row, then writes the draws; returns the smallest issue whose result is new or
+// changed.
 std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<DrawLine>& draws,
                                        ImportSummary& summary) {
   std::unordered_map<std::int64_t, StoredDraw> stored;
@@ -52,7 +54,9 @@ std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<D
     const bool result_changed = it == stored.end() || it->second.result != d.result;
     const bool date_changed = !d.date.empty() && (it == stored.end() || it->second.date != d.date);
     if (!result_changed && !date_changed) continue;
-    SQLite::Statement& s = it == stored.end() ? insert : d.date.empty() ? update_result : update_draw;
+    SQLite::Statement& s = it == stored.end() ? insert
+                           : d.date.empty()   ? update_result
+                                              : update_draw;
     s.reset();
     s.clearBindings();
     s.bind(1, static_cast<int64_t>(d.issue));

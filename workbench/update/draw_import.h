@@ -19,15 +19,15 @@ struct ImportSummary {
 };
 
 // Stores `draws` in the draw database (DataBasePath(), created when missing) in one transaction:
-// new issues are inserted, changed ones updated. A changed or newly filled-in result also clears the
-// stored characteristics from that issue on, because every later draw was measured against it. The
-// same transaction makes sure the next issue has a row with an empty result, so that users can bet on
-// it, and drops rows without a result that newer draws have overtaken. Then the missing characteristics
-// are filled (`dialog` may be null).
+// new issues are inserted, changed ones updated. A changed or newly filled-in result also clears
+// the stored characteristics from that issue on, because every later draw was measured against it.
+// The same transaction makes sure the next issue has a row with an empty result, so that users can
+// bet on it, and drops rows without a result that newer draws have overtaken. Then the missing
+// characteristics are filled (`dialog` may be null).
 ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog);
 
-// The issue after the newest drawn one: the next number, or YYYY001 of the next year when the day after
-// the newest draw date ("YYYY-MM-DD...", may be empty) falls in a new year.
+// The issue after the newest drawn one: the next number, or YYYY001 of the next year when the day
+// after the newest draw date ("YYYY-MM-DD...", may be empty) falls in a new year.
 std::int64_t NextIssue(std::int64_t newest, std::string_view newest_draw_time);
 
 }  // namespace kelto

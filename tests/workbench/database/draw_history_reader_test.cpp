@@ -18,9 +18,10 @@ std::vector<std::int64_t> Issues(const DrawHistory& history) {
 TEST(DrawHistoryReaderTest, ReadsTheWindowsNewestFirstWithTheirCharacteristics) {
   TempDrawDatabase db;
   ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}}));
-  ASSERT_TRUE(db.Exec({"UPDATE Issue_3D SET CWH='冷温热',RSM='复隔中',AEL='升平降',NAP='邻孤传' "
-                       "WHERE Issue=2024002",
-                       "INSERT INTO Issue_3D(Issue, Result) VALUES(2024004, '')"}));
+  ASSERT_TRUE(
+      db.Exec({"UPDATE Issue_3D SET CWH='冷温热',RSM='复隔中',AEL='升平降',NAP='邻孤传' "
+               "WHERE Issue=2024002",
+               "INSERT INTO Issue_3D(Issue, Result) VALUES(2024004, '')"}));
   DrawHistoryReader reader;
 
   std::optional<DrawHistory> before = reader.AllBefore(2024003);
@@ -38,7 +39,8 @@ TEST(DrawHistoryReaderTest, ReadsTheWindowsNewestFirstWithTheirCharacteristics) 
   EXPECT_EQ(Issues(*reader.Top8000Before(2024002)), (std::vector<std::int64_t>{2024001}));
   EXPECT_TRUE(reader.Top8000Before(2024001)->empty());
   // Before the coming draw: the drawn ones; every drawn issue: not the coming one.
-  EXPECT_EQ(Issues(*reader.AllBefore(2024004)), (std::vector<std::int64_t>{2024003, 2024002, 2024001}));
+  EXPECT_EQ(Issues(*reader.AllBefore(2024004)),
+            (std::vector<std::int64_t>{2024003, 2024002, 2024001}));
   EXPECT_EQ(Issues(*reader.AllDrawn()), (std::vector<std::int64_t>{2024003, 2024002, 2024001}));
 
   ASSERT_TRUE(reader.PreviousDraw(2024003));

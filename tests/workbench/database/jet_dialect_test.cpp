@@ -16,10 +16,10 @@ TEST(JetDialectTest, RewritesTheJetFormsOfTheProgramsStatements) {
        "SELECT Result FROM Issue_3D\rWHERE Issue<5\rORDER BY Issue Desc LIMIT 7"},
       {"SELECT top 8000 Issue,Result FROM Issue_3d\rWHERE Issue<5\rORDER BY Issue Desc",
        "SELECT Issue,Result FROM Issue_3d\rWHERE Issue<5\rORDER BY Issue Desc LIMIT 8000"},
-      {"SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result<> NULL) AND (CWH='' OR "
-       "CWH=Null) ORDER BY Issue Desc",
-       "SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result IS NOT NULL) AND (CWH='' OR "
-       "CWH IS NULL) ORDER BY Issue Desc"},
+      {"SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result<> NULL) AND "
+       "(CWH='' OR CWH=Null) ORDER BY Issue Desc",
+       "SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result IS NOT NULL) AND "
+       "(CWH='' OR CWH IS NULL) ORDER BY Issue Desc"},
       {"SELECT x FROM t WHERE a= Null", "SELECT x FROM t WHERE a IS NULL"},
       // Untouched: SQLite forms, words that only begin like a keyword, and anything inside quotes.
       {"SELECT Issue FROM t WHERE ((Result<>'') and (Result is not null))",

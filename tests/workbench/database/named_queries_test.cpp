@@ -13,7 +13,8 @@ namespace {
 
 using testing::TempDrawDatabase;
 
-// Runs a named query and returns one column of its rows, or "<failed>" when OpenQuery returns false.
+// Runs a named query and returns one column of its rows, or "<failed>" when OpenQuery returns
+// false.
 template <typename Query>
 std::vector<std::string> Rows(std::vector<std::string> args, const std::string& column) {
   Query query;
@@ -32,7 +33,8 @@ class NamedQueriesTest : public ::testing::Test {
   void SetUp() override {
     // Four drawn issues, an issue whose result is empty and one whose result is null, the way the
     // product's tables carry the coming draws.
-    ASSERT_TRUE(db_.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}, {2024004, "012"}}));
+    ASSERT_TRUE(
+        db_.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}, {2024004, "012"}}));
     ASSERT_TRUE(db_.Exec({"INSERT INTO Issue_3D(Issue, Result, R_Time) VALUES(2024005, '', NULL)",
                           "INSERT INTO Issue_3D(Issue) VALUES(2024006)",
                           "UPDATE Issue_3D SET R_Time='2024-01-02 20:30:00' WHERE Issue=2024002",

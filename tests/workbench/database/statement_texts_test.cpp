@@ -4,53 +4,48 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "workbench/database/named_queries.h"
 
 namespace kelto {
 namespace {
 
-struct NamedText {
-  const char* name;
-  std::unique_ptr<T_SQLQuery> query;
-  std::vector<std::string> args;
-  std::string text;
-};
+// The text a named query builds from its arguments.
+template <typename Query>
+std::string Text(std::vector<std::string> args) {
+  Query query;
+  query.Args = std::move(args);
+  query.SetSelectCommand();
+  return query.CommandText;
+}
 
-// The statement texts are the program's contract with the database file: kept to the byte, the carriage
-// returns inside them included.
+// The statement texts are the program's contract with the database file: kept to the byte, the
+// carriage returns inside them included.
 TEST(StatementTextsTest, EveryNamedQueryBuildsItsExactText) {
-  NamedText cases[] = {
-      {"T_GetRunTime", std::make_unique<T_GetRunTime>(), {"2024001"},
-       "SELECT R_Time\r FROM Issue_3D\rWHERE Issue=2024001\r"},
-      {"T_ListIssueNoQuery", std::make_unique<T_ListIssueNoQuery>(), {},
-       "SELECT Issue,Result\rFROM Issue_3D\rORDER BY Issue DESC"},
-      {"T_ListTopIssue", std::make_unique<T_ListTopIssue>(), {"1"},
-       "SELECT TOP 1 Issue\rFROM Issue_3D\rWHERE Result <> ''\rORDER BY Issue DESC"},
-      {"T_TheTotalCount", std::make_unique<T_TheTotalCount>(), {},
-       "SELECT Count(*) AS HisCount\rFROM Issue_3D\rWHERE Result <> ''\r"},
-      {"T_TheIssueExist", std::make_unique<T_TheIssueExist>(), {"2024001"},
-       "SELECT Issue FROM Issue_3D\rWHERE Issue=2024001"},
-      {"T_ListFrontSevenResult", std::make_unique<T_ListFrontSevenResult>(), {"2024001"},
-       "SELECT Top 7 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc"},
-      {"T_ListFrontTwoResult", std::make_unique<T_ListFrontTwoResult>(), {"2024001"},
-       "SELECT Top 2 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc"},
-      {"T_ListFrontResult", std::make_unique<T_ListFrontResult>(), {"2024001", "1"},
-       "SELECT Top 1 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc"},
-      {"T_ListNullCharacterData", std::make_unique<T_ListNullCharacterData>(), {},
-       "SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result<> NULL) AND (CWH='' OR "
-       "CWH=Null) ORDER BY Issue Desc"},
-      {"T_ListIssueAndResult", std::make_unique<T_ListIssueAndResult>(), {"30", "2024001"},
-       "SELECT TOP 30 Issue,Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc"},
-      {"T_TheIssueAndResult", std::make_unique<T_TheIssueAndResult>(), {},
-       "SELECT Issue,Result FROM Issue_3D\r WHERE ((Result<>'') and (Result is not null)) ORDER BY "
-       "Issue Desc\r"},
-  };
-  for (NamedText& c : cases) {
-    c.query->Args = c.args;
-    c.query->SetSelectCommand();
-    EXPECT_EQ(c.query->CommandText, c.text) << c.name;
-  }
+  EXPECT_EQ(Text<T_GetRunTime>({"2024001"}),
+            "SELECT R_Time\r FROM Issue_3D\rWHERE Issue=2024001\r");
+  EXPECT_EQ(Text<T_ListIssueNoQuery>({}),
+            "SELECT Issue,Result\rFROM Issue_3D\rORDER BY Issue DESC");
+  EXPECT_EQ(Text<T_ListTopIssue>({"1"}),
+            "SELECT TOP 1 Issue\rFROM Issue_3D\rWHERE Result <> ''\rORDER BY Issue DESC");
+  EXPECT_EQ(Text<T_TheTotalCount>({}),
+            "SELECT Count(*) AS HisCount\rFROM Issue_3D\rWHERE Result <> ''\r");
+  EXPECT_EQ(Text<T_TheIssueExist>({"2024001"}), "SELECT Issue FROM Issue_3D\rWHERE Issue=2024001");
+  EXPECT_EQ(Text<T_ListFrontSevenResult>({"2024001"}),
+            "SELECT Top 7 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc");
+  EXPECT_EQ(Text<T_ListFrontTwoResult>({"2024001"}),
+            "SELECT Top 2 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc");
+  EXPECT_EQ(Text<T_ListFrontResult>({"2024001", "1"}),
+            "SELECT Top 1 Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc");
+  EXPECT_EQ(Text<T_ListNullCharacterData>({}),
+            "SELECT Issue,Result FROM Issue_3D\rWHERE (Result<>'' AND Result<> NULL) AND "
+            "(CWH='' OR CWH=Null) ORDER BY Issue Desc");
+  EXPECT_EQ(Text<T_ListIssueAndResult>({"30", "2024001"}),
+            "SELECT TOP 30 Issue,Result FROM Issue_3D\rWHERE Issue<2024001\rORDER BY Issue Desc");
+  EXPECT_EQ(Text<T_TheIssueAndResult>({}),
+            "SELECT Issue,Result FROM Issue_3D\r WHERE ((Result<>'') and (Result is not null)) "
+            "ORDER BY Issue Desc\r");
 }
 
 TEST(StatementTextsTest, UpdateCharacterQuotesTheFourValuesAndDoublesQuotes) {
@@ -63,17 +58,21 @@ TEST(StatementTextsTest, UpdateCharacterQuotesTheFourValuesAndDoublesQuotes) {
 }
 
 TEST(StatementTextsTest, HistoryAndUpdateStatements) {
-  EXPECT_EQ(statements::Top8000DrawsBefore("2024001"),
-            "SELECT top 8000 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER "
-            "BY Issue Desc");
-  EXPECT_EQ(statements::PreviousDraw("2024001"),
-            "SELECT top 1 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER BY "
-            "Issue Desc");
-  EXPECT_EQ(statements::AllDrawsBefore("2024001"),
-            "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER BY Issue "
-            "Desc");
-  EXPECT_EQ(statements::AllDrawnIssues(),
-            "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Result<>''\rORDER BY Issue Desc");
+  EXPECT_EQ(
+      statements::Top8000DrawsBefore("2024001"),
+      "SELECT top 8000 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER "
+      "BY Issue Desc");
+  EXPECT_EQ(
+      statements::PreviousDraw("2024001"),
+      "SELECT top 1 Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER BY "
+      "Issue Desc");
+  EXPECT_EQ(
+      statements::AllDrawsBefore("2024001"),
+      "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Issue<2024001\rORDER BY Issue "
+      "Desc");
+  EXPECT_EQ(
+      statements::AllDrawnIssues(),
+      "SELECT  Issue,Result,CWH,RSM,AEL,NAP FROM Issue_3d\rWHERE Result<>''\rORDER BY Issue Desc");
   EXPECT_EQ(statements::InsertDraw("2009101", "073", "2009-05-01 20:30:00", "2009-05-01"),
             "Insert Into Issue_3D(Issue,Result,R_Time,S_Time,E_Time) "
             "Values('2009101','073','2009-05-01 20:30:00','2009-05-01 8:30:00','2009-05-01 "

@@ -29,9 +29,8 @@ TEST(DrawImportTest, NextIssue) {
 
 TEST(DrawImportTest, StoresNewDrawsFillsThemAndOpensTheNextIssue) {
   TempDrawDatabase db;
-  const ImportSummary s =
-      ImportDraws(Draws("2024001,258,2024-01-01\n2024003,150,2024-01-03\n2024002,268,2024-01-02\n"),
-                  nullptr);
+  const ImportSummary s = ImportDraws(
+      Draws("2024001,258,2024-01-01\n2024003,150,2024-01-03\n2024002,268,2024-01-02\n"), nullptr);
   ASSERT_TRUE(s.ok) << s.error;
   EXPECT_EQ(s.imported, 3);
   EXPECT_EQ(s.updated, 0);
@@ -49,7 +48,8 @@ TEST(DrawImportTest, StoresNewDrawsFillsThemAndOpensTheNextIssue) {
 
 TEST(DrawImportTest, AChangedResultIsStoredAndEveryLaterDrawIsMeasuredAgain) {
   TempDrawDatabase db;
-  ASSERT_TRUE(ImportDraws(Draws("2024001,111\n2024002,222\n2024003,333\n2024004,444\n"), nullptr).ok);
+  ASSERT_TRUE(
+      ImportDraws(Draws("2024001,111\n2024002,222\n2024003,333\n2024004,444\n"), nullptr).ok);
   ASSERT_EQ(db.Column("SELECT RSM FROM Issue_3D WHERE Issue=2024003", "RSM"), V{"中中中"});
 
   // 2024002 was wrong; 2024005 is new; 2024001 is given again unchanged.
@@ -57,7 +57,7 @@ TEST(DrawImportTest, AChangedResultIsStoredAndEveryLaterDrawIsMeasuredAgain) {
   ASSERT_TRUE(s.ok) << s.error;
   EXPECT_EQ(s.imported, 1);  // 2024005 was the open next issue, and is drawn now
   EXPECT_EQ(s.updated, 1);
-  EXPECT_EQ(s.filled, 4);    // 2024002 to 2024005
+  EXPECT_EQ(s.filled, 4);  // 2024002 to 2024005
   EXPECT_EQ(db.Column("SELECT RSM FROM Issue_3D WHERE Issue=2024003", "RSM"), V{"复复复"});
   for (const char* issue : {"2024001", "2024002", "2024003", "2024004", "2024005"}) {
     const std::string result =

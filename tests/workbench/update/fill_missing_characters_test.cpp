@@ -33,9 +33,10 @@ std::vector<Stored> StoredRows() {
   std::vector<Stored> rows;
   if (!query.OpenQuery()) return rows;
   for (; !query.Eof(); query.Next())
-    rows.push_back({std::string(query.FieldByName("Issue")), std::string(query.FieldByName("Result")),
-                    std::string(query.FieldByName("CWH")), std::string(query.FieldByName("RSM")),
-                    std::string(query.FieldByName("AEL")), std::string(query.FieldByName("NAP"))});
+    rows.push_back({std::string(query.FieldByName("Issue")),
+                    std::string(query.FieldByName("Result")), std::string(query.FieldByName("CWH")),
+                    std::string(query.FieldByName("RSM")), std::string(query.FieldByName("AEL")),
+                    std::string(query.FieldByName("NAP"))});
   return rows;
 }
 
