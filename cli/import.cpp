@@ -14,22 +14,6 @@ namespace {
 
 constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty]\n";
 
-// --db points every query of this command at another file; the previous choice comes back
-// afterwards.
-class DataBaseChoice {
- public:
-  explicit DataBaseChoice(const std::string& path)
-      : previous_(path.empty() ? std::filesystem::path() : SetDataBasePath(path)),
-        changed_(!path.empty()) {}
-  ~DataBaseChoice() {
-    if (changed_) SetDataBasePath(previous_);
-  }
-
- private:
-  std::filesystem::path previous_;
-  bool changed_;
-};
-
 bool HasDrawnIssue() {
   T_TheTotalCount count;
   count.SetSelectCommand();
@@ -58,7 +42,7 @@ int RunImport(CommandContext& ctx) {
     ctx.err << kUsage;
     return 2;
   }
-  DataBaseChoice choice(db);
+  ScopedDataBasePath chosen(db);  // --db: every query of this command uses that file
   if (if_empty && HasDrawnIssue()) {
     ctx.out << "the draw database already holds draws; nothing imported\n";
     return 0;

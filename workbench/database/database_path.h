@@ -15,4 +15,22 @@ std::filesystem::path DataBasePath();
 // it.
 std::filesystem::path SetDataBasePath(const std::filesystem::path& file);
 
+// Points DataBasePath() at `file` for the object's lifetime; an empty `file` changes nothing. The
+// command-line tool's --db option.
+class ScopedDataBasePath {
+ public:
+  explicit ScopedDataBasePath(const std::filesystem::path& file) : changed_(!file.empty()) {
+    if (changed_) previous_ = SetDataBasePath(file);
+  }
+  ~ScopedDataBasePath() {
+    if (changed_) SetDataBasePath(previous_);
+  }
+  ScopedDataBasePath(const ScopedDataBasePath&) = delete;
+  ScopedDataBasePath& operator=(const ScopedDataBasePath&) = delete;
+
+ private:
+  bool changed_;
+  std::filesystem::path previous_;
+};
+
 }  // namespace kelto

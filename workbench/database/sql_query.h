@@ -44,7 +44,7 @@ class T_KeltoBaseQuery {
   std::string_view Unquoted(std::string_view arg);
   bool command_safe() const { return command_safe_; }
 
-  // Runs CommandText (in SQLite form) with ParamValues bound; `row` is called after each step.
+  // Runs CommandText (in SQLite form) with ParamValues bound; `on_row` gets every row returned.
   template <typename OnRow>
   bool Run(OnRow on_row);
 
