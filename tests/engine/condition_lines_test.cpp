@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/indicators.h"
 #include "engine/line_tests.h"
 #include "engine/run_context.h"
 #include "tests/engine/condition_fixture.h"
@@ -193,6 +194,48 @@ TEST_F(ConditionLinesTest, HistoryCriteria) {
       {LineTest::kHistory, "K|0:直选类型", "123", false},  // no ":" before the count
       {LineTest::kHistory, "K|0:直选类型:-1", "123", false},
   });
+}
+
+// The history lines look bets up in a digest; this walks the draws one by one instead, as the rule
+// reads, and both must agree for every number, criterion and count.
+TEST_F(ConditionLinesTest, HistoryDigestAgreesWithAWalkOfTheDraws) {
+  auto pairs = [](std::string_view n) {
+    std::string g = GroupForm(n);
+    return std::vector<std::string>{{g[0], g[1]}, {g[0], g[2]}, {g[1], g[2]}};
+  };
+  auto holds = [&](std::string_view criterion, std::string_view n, std::string_view r) {
+    if (criterion == "直选类型") return r == n;
+    if (criterion == "定位两码") {
+      auto a = pairs(n), b = pairs(r);
+      return a[0] == b[0] || a[1] == b[1] || a[2] == b[2];
+    }
+    if (criterion == "组三类型") return IsGroupThree(n) && GroupForm(n) == GroupForm(r);
+    if (criterion == "任意两码") {
+      for (const auto& a : pairs(n))
+        for (const auto& b : pairs(r))
+          if (a == b) return true;
+      return false;
+    }
+    if (criterion == "组六类型") return IsGroupSix(n) && GroupForm(n) == GroupForm(r);
+    if (criterion == "和值") return DigitSum(n) == DigitSum(r);
+    if (criterion == "合值") return SumTail(n) == SumTail(r);
+    if (criterion == "跨度") return SpanValue(n) == SpanValue(r);
+    if (criterion == "余数") return RemainderValue(n) == RemainderValue(r);
+    return CodeDistance(n) == CodeDistance(r);
+  };
+  for (const char* criterion :
+       {"直选类型", "定位两码", "组三类型", "任意两码", "组六类型", "和值", "合值", "跨度", "余数", "码距"}) {
+    for (int count : {0, 1, 4, 12}) {
+      const std::string line = "K|0:" + std::string(criterion) + ":" + std::to_string(count);
+      CompiledLine compiled = CompiledLine::Compile(line, LineTest::kHistory);
+      for (int i = 0; i < 1000; ++i) {
+        std::string n = std::to_string(1000 + i).substr(1);
+        bool expected = false;
+        for (int row = 0; row < count; ++row) expected |= holds(criterion, n, history_[row].result);
+        ASSERT_EQ(compiled.TestHolds(n, context_), expected) << line << " / " << n;
+      }
+    }
+  }
 }
 
 TEST_F(ConditionLinesTest, RowKeysNameTheirTests) {

@@ -81,6 +81,27 @@ TEST_F(RelationLinesTest, ConditionFields) {
   }
 }
 
+// A candidate's "F|" conditions are judged from the previous draw's values computed once per run;
+// a past draw's are judged on the record itself. Both must agree for every field and value.
+TEST_F(RelationLinesTest, PreviousDrawValuesAgreeWithTheRecord) {
+  const DrawRecord& previous = history_[0];
+  for (const char* field : {"数字", "百位", "十位", "个位", "两码", "前二", "后二", "和值", "跨度",
+                            "大小比", "奇偶比", "投注类型", "平均值", "余数", "AC值", "合值(尾数)",
+                            "码距值", "奇偶特征", "大小特征", "质合特征", "012路特征", "大中小特征",
+                            "上下平特征", "邻孤传特征", "冷温热特征", "升平降特征", "复隔中特征"}) {
+    const Lines items = FieldValueList(field);
+    ASSERT_FALSE(items.empty()) << field;
+    int holding = 0;
+    for (const std::string& item : items) {
+      const std::string condition = "F|" + item;
+      const bool expected = MatchDrawConditions(condition, history_[5], previous);
+      EXPECT_EQ(MatchConditionList(condition, "000", context_), expected) << condition;
+      holding += expected;
+    }
+    EXPECT_GE(holding, 1) << field;  // the previous draw has a value in every list
+  }
+}
+
 TEST_F(RelationLinesTest, FieldValueLists) {
   Lines pairs = FieldValueList("两码");
   ASSERT_EQ(pairs.size(), 55u);
