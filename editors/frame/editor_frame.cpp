@@ -78,7 +78,9 @@ void EditorFrame::BuildSharedWidgets() {
   list_layout->setContentsMargins(0, 0, 0, 0);
   list_layout->addWidget(list_, 1);
   list_layout->addWidget(status_);
-  connect(list_, &QListWidget::itemClicked, this, [this] { ShowClickedRow(); });
+  // A click anywhere in the list, on a row or beside the rows, puts the selection back into the
+  // controls; it runs once the list has updated its selection.
+  list_->viewport()->installEventFilter(this);
 
   keep_ = new QRadioButton(QString::fromUtf8("保留"), this);
   keep_->setObjectName("keepRadio");
@@ -284,6 +286,14 @@ void EditorFrame::LoadFile() {
   upper_->setEnabled(false);
   LoadEntryFrom(*path);
   SetLoadedStatus();
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    QMetaObject::invokeMethod(
+        this, [this] { ShowClickedRow(); }, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void EditorFrame::keyPressEvent(QKeyEvent* event) {

@@ -96,6 +96,7 @@ class EditorFrame : public QDialog {
   void ShowFileError(const std::string& error);
 
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildSharedWidgets();

@@ -1,0 +1,242 @@
+// The behaviour every editor shares, shown on the sum-value and intelligent editors.
+#include "editors/sSmartPick/intelligence_form.h"
+#include "editors/sTotals/summ_value_form.h"
+#include "tests/editors/editor_dialog_fixture.h"
+
+namespace kelto::editors {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+void Tick(TSummValueForm& form, std::initializer_list<int> digits) {
+  for (int d = 0; d < 10; ++d) form.tail_box(d)->setChecked(false);
+  for (int d : digits) form.tail_box(d)->setChecked(true);
+}
+
+Strings Ticked(const TSummValueForm& form) {
+  Strings ticked;
+  for (int d = 0; d < 10; ++d)
+    if (form.tail_box(d)->isChecked()) ticked.push_back(std::to_string(d));
+  return ticked;
+}
+
+const Strings kWorkbenchFile = {"[投注信息]",         "投注期号=2024001", "[过滤]",
+                                "和值过滤=K|和值:10", "[容错设置]",       "设置容错="};
+
+TEST_F(EditorDialogTest, StartShowsTheEntryOfTheTemporarySettings) {
+  {
+    auto form = Open<TSummValueForm>();
+    EXPECT_EQ(form->condition_list()->count(), 0);
+    EXPECT_EQ(Status(*form), "当前序号：0　　 条件个数：0");
+    EXPECT_FALSE(form->tolerance_box()->isChecked());
+    EXPECT_FALSE(form->lower_bound()->isEnabled());
+    EXPECT_TRUE(form->keep_button()->isChecked());
+  }
+  ASSERT_TRUE(text::WriteTextFile(
+      Temp(), {"[投注信息]", "[过滤]", "合值过滤=E|0-1;K|和尾值:1,3;D|和尾值:0", "[容错设置]"}));
+  auto form = Open<TSummValueForm>();
+  EXPECT_EQ(Rows(form->condition_list()), (Strings{"K|和尾值:1,3", "D|和尾值:0"}));
+  EXPECT_EQ(Status(*form), "当前序号：0    条件个数：2");
+  EXPECT_TRUE(form->tolerance_box()->isChecked());
+  EXPECT_TRUE(form->upper_bound()->isEnabled());
+  EXPECT_EQ(form->upper_bound()->value(), 1);
+}
+
+TEST_F(EditorDialogTest, SumTailsAreAddedChangedReadBackAndDeleted) {
+  auto form = Open<TSummValueForm>();
+  QListWidget* list = form->condition_list();
+  Tick(*form, {8, 1, 3});
+  form->remove_button()->setChecked(true);
+  Press(form.get(), "addButton");
+  Tick(*form, {});
+  form->keep_button()->setChecked(true);
+  Press(form.get(), "addButton");
+  EXPECT_EQ(Rows(list), (Strings{"D|和尾值:1,3,8", "K|和尾值:"}));
+  EXPECT_EQ(Status(*form).substr(Status(*form).find("条件个数")), "条件个数：2");
+
+  // 更改=> needs a selected row.
+  list->clearSelection();
+  Press(form.get(), "modifyButton");
+  EXPECT_EQ(Rows(list), (Strings{"D|和尾值:1,3,8", "K|和尾值:"}));
+
+  ClickRow(list, 0);
+  EXPECT_EQ(Ticked(*form), (Strings{"1", "3", "8"}));
+  EXPECT_TRUE(form->remove_button()->isChecked());
+  EXPECT_EQ(Status(*form), "当前序号：1    条件个数：2");
+
+  form->tail_box(0)->setChecked(true);
+  form->keep_button()->setChecked(true);
+  Press(form.get(), "modifyButton");
+  EXPECT_EQ(Rows(list), (Strings{"K|和尾值:0,1,3,8", "K|和尾值:"}));
+
+  // A click beside the rows with nothing selected clears the digits and chooses remove.
+  list->clearSelection();
+  ClickRow(list, -1);
+  EXPECT_TRUE(Ticked(*form).empty());
+  EXPECT_TRUE(form->remove_button()->isChecked());
+
+  list->item(1)->setSelected(true);
+  Press(form.get(), "deleteButton");
+  EXPECT_EQ(Rows(list), (Strings{"K|和尾值:0,1,3,8"}));
+  Press(form.get(), "clearButton");
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(Status(*form), "当前序号：0    条件个数：0");
+}
+
+TEST_F(EditorDialogTest, ConfirmWritesTheEntryFillsTheBlockAndPostsTheMessage) {
+  ASSERT_TRUE(text::WriteTextFile(Temp(), kWorkbenchFile));
+  auto form = Open<TSummValueForm>();
+  Tick(*form, {1, 3});
+  Press(form.get(), "addButton");
+  Tick(*form, {0});
+  form->remove_button()->setChecked(true);
+  Press(form.get(), "addButton");
+  form->tolerance_box()->setChecked(true);
+  form->upper_bound()->setValue(1);
+  Press(form.get(), "confirmButton");
+
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(Lines(Temp()),
+            (Strings{"[投注信息]", "投注期号=2024001", "[过滤]", "和值过滤=K|和值:10",
+                     "合值过滤=E|0-1;K|和尾值:1,3;D|和尾值:0", "[容错设置]", "设置容错="}));
+  form.reset();
+  // The block outlives the form until the workbench has read it.
+  EXPECT_EQ(HandedOver(), "E|0-1\r\nK|和尾值:1,3\r\nD|和尾值:0");
+  EXPECT_EQ(Posted(), Strings{"SummValue"});
+}
+
+TEST_F(EditorDialogTest, ConfirmWithAnEmptyListRemovesTheEntryAndPostsNull) {
+  Strings file = kWorkbenchFile;
+  file.insert(file.begin() + 4, "合值过滤=K|和尾值:5");
+  ASSERT_TRUE(text::WriteTextFile(Temp(), file));
+  auto form = Open<TSummValueForm>();
+  ASSERT_EQ(form->condition_list()->count(), 1);
+  Press(form.get(), "clearButton");
+  Press(form.get(), "confirmButton");
+  EXPECT_EQ(Lines(Temp()), kWorkbenchFile);
+  EXPECT_EQ(Posted(), Strings{"SummValueNull"});
+}
+
+TEST_F(EditorDialogTest, ExitPostsCancelAndTheCloseBoxPostsNothing) {
+  auto form = Open<TSummValueForm>();
+  Tick(*form, {4});
+  Press(form.get(), "addButton");
+  Press(form.get(), "exitButton");
+  EXPECT_EQ(form->result(), QDialog::Rejected);
+  EXPECT_EQ(Posted(), Strings{"SummValueCancel"});
+
+  recorder_.names.clear();
+  form = Open<TSummValueForm>();
+  Press(form.get(), "addButton");
+  form->close();
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_FALSE(std::filesystem::exists(Temp()));
+}
+
+TEST_F(EditorDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
+  auto form = Open<TSummValueForm>();
+  Press(form.get(), "addButton");
+  std::filesystem::create_directory(Temp());  // a folder where the file should be
+  Press(form.get(), "confirmButton");
+  ASSERT_EQ(prompter_.prompts().size(), 1u);
+  EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kError);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_NE(form->result(), QDialog::Accepted);
+  EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls) {
+  const std::filesystem::path flr = dir_ / "Schemas" / "mine.flr";
+  ASSERT_TRUE(text::WriteTextFile(flr, {"[过滤]", "智能过滤=K|:历史开奖"}));
+  auto form = Open<TSummValueForm>();
+  Tick(*form, {2, 7});
+  Press(form.get(), "addButton");
+  form->tolerance_box()->setChecked(true);
+  form->lower_bound()->setValue(1);
+  form->upper_bound()->setValue(2);
+  files_.Script(flr);
+  Press(form.get(), "saveButton");
+  EXPECT_EQ(Lines(flr), (Strings{"[过滤]", "智能过滤=K|:历史开奖", "合值过滤=E|1-2;K|和尾值:2,7"}));
+  ASSERT_EQ(files_.requests().size(), 1u);
+  EXPECT_EQ(files_.requests()[0].folder, dir_ / "Schemas");
+  EXPECT_EQ(files_.requests()[0].filter, "过滤设置文件(*.flr)");
+  EXPECT_EQ(files_.requests()[0].default_name, "合值过滤");
+
+  auto other = Open<TSummValueForm>();
+  Tick(*other, {9});
+  Press(other.get(), "addButton");
+  files_.Script(flr);
+  Press(other.get(), "loadButton");
+  EXPECT_TRUE(Ticked(*other).empty());
+  EXPECT_EQ(Rows(other->condition_list()), Strings{"K|和尾值:2,7"});
+  EXPECT_TRUE(other->tolerance_box()->isChecked());
+  EXPECT_EQ(other->lower_bound()->value(), 1);
+  EXPECT_EQ(Status(*other), "当前序号：0    条件个数：1");
+
+  // A file without the entry leaves the band off and cleared.
+  const std::filesystem::path bare = dir_ / "Schemas" / "bare.flr";
+  ASSERT_TRUE(text::WriteTextFile(bare, {"[过滤]"}));
+  files_.Script(bare);
+  Press(other.get(), "loadButton");
+  EXPECT_EQ(other->condition_list()->count(), 0);
+  EXPECT_FALSE(other->tolerance_box()->isChecked());
+  EXPECT_EQ(other->lower_bound()->value(), 0);
+  EXPECT_FALSE(other->upper_bound()->isEnabled());
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+TEST_F(EditorDialogTest, BandWithBoundsThatAreNotWholeNumbersIsReportedAndTheRowsLoad) {
+  const std::filesystem::path flr = dir_ / "Schemas" / "bad.flr";
+  ASSERT_TRUE(text::WriteTextFile(flr, {"[过滤]", "合值过滤=E|x-1;K|和尾值:2"}));
+  auto form = Open<TSummValueForm>();
+  files_.Script(flr);
+  Press(form.get(), "loadButton");
+  EXPECT_EQ(Rows(form->condition_list()), Strings{"K|和尾值:2"});
+  EXPECT_FALSE(form->tolerance_box()->isChecked());
+  ASSERT_EQ(prompter_.prompts().size(), 1u);
+  EXPECT_NE(prompter_.prompts()[0].text.find("E|x-1"), std::string::npos);
+  EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kWarning);
+}
+
+TEST_F(EditorDialogTest, HelpOpensTheEditorsPage) {
+  auto form = Open<TSummValueForm>();
+  Press(form.get(), "helpButton");
+  auto smart = Open<TIntelligence>();
+  Press(smart.get(), "helpButton");
+  EXPECT_EQ(help_pages_, (Strings{"chummage.html", "aptitude.html"}));
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(EditorDialogTest, IntelligentCategoriesInBoxOrderWithAWideBand) {
+  auto form = Open<TIntelligence>();
+  QListWidget* list = form->condition_list();
+  Press(form.get(), "tickAllButton");
+  form->remove_button()->setChecked(true);
+  Press(form.get(), "addButton");
+  Press(form.get(), "untickAllButton");
+  form->keep_button()->setChecked(true);
+  Press(form.get(), "addButton");
+  EXPECT_EQ(Rows(list),
+            (Strings{"D|:条件过滤,组选过滤,奇数个数,码距过滤,加胆过滤,大数个数,和尾过滤,"
+                     "数据类型,和值范围,012过滤,和值过滤,历史开奖",
+                     "K|:"}));
+
+  list->addItem(QString::fromUtf8("K|:和尾过滤,和尾过滤,不存在"));
+  ClickRow(list, 2);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(form->category_box(i)->isChecked(), i == 6) << i;
+  EXPECT_TRUE(form->keep_button()->isChecked());
+
+  form->tolerance_box()->setChecked(true);
+  form->upper_bound()->setValue(300);
+  EXPECT_EQ(form->upper_bound()->value(), 300);
+  Press(form.get(), "confirmButton");
+  EXPECT_EQ(Lines(Temp()).back().substr(0, std::string("智能过滤=E|0-300;D|").size()),
+            "智能过滤=E|0-300;D|");
+  std::unique_ptr<SharedMemoryBlock> block = SharedMemoryBlock::Open(kFileMapName, kFileMapSize);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->data()[kFileMapToleranceMaxOffset], 300 % 256);
+  EXPECT_EQ(Posted(), Strings{"Intelligence"});
+}
+
+}  // namespace
+}  // namespace kelto::editors
