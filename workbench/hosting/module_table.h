@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Which module each command of the workbench loads, which entry it calls with which arguments, and
+// the registered messages by which the module's result comes back. Paths are relative to the
+// program folder.
+namespace kelto {
+
+// The argument lists module entries take, all after (or around) the host application object.
+enum class ModuleArgs {
+  kApplication,       // (HostApplication*)
+  kApplicationCount,  // (HostApplication*, const ShortString* drawn_issue_count)
+  kApplicationIssue,  // (HostApplication*, const ShortString* issue)
+  kIssueApplication,  // (const ShortString* issue, HostApplication*)
+};
+
+// A condition row's editor module and its message family: base, base + "Cancel", base + "Null".
+struct RowModule {
+  int row;                // the filter row whose "设置" button opens it
+  std::string_view name;  // module base name under Bin/Forms/
+  std::string_view entry;
+  ModuleArgs args;
+  std::string_view base;
+  std::string_view cancel;
+  std::string_view null;
+};
+
+// A guide step module under Bin/Guide/, opened by either of its two messages.
+struct GuideModule {
+  std::string_view name;
+  std::string_view entry;
+  ModuleArgs args;
+  std::string_view message;       // "ToFir", "ToSec", ...
+  std::string_view null_message;  // the previous step's "...Null", empty for the first step
+};
+
+std::span<const RowModule> RowModules();
+// The module of a condition row; null for rows without one.
+const RowModule* FindRowModule(int row);
+std::span<const GuideModule> GuideModules();
+
+// Every message name the workbench registers at start, in registration order.
+std::vector<std::string> WorkbenchMessageNames();
+
+// The modules the menus and buttons call directly.
+inline constexpr std::string_view kCheckOutModule = "sBackCheck";   // GetCheckOutFrm(app, issue)
+inline constexpr std::string_view kPrizeModule = "sWinLookup";      // GetPrizeFormClass(app, bets)
+inline constexpr std::string_view kStakeCalcModule = "sStakeCalc";  // GetMCalcFrmClass(app)
+inline constexpr std::string_view kAboutModule = "sInfoBox";        // GetAboutFrmClass(app)
+
+}  // namespace kelto
