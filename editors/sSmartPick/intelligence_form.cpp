@@ -64,6 +64,8 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   for (const char* line : kExplanation) lines << QString::fromUtf8(line);
   auto* explanation = new QPlainTextEdit(lines.join('\n'), explanation_box);
   explanation->setReadOnly(true);
+  // The three lines are broken where they should break; the box only scrolls if a font is wider.
+  explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* explanation_layout = new QVBoxLayout(explanation_box);
   explanation_layout->addWidget(explanation);
 
@@ -77,9 +79,10 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   left->addWidget(explanation_box, 1);
   left->addWidget(choice);
   auto* middle = new QHBoxLayout;
-  middle->addLayout(left, 3);
+  middle->addLayout(left, 1);
   middle->addWidget(ListButtons());
-  middle->addWidget(ListPanel(), 2);
+  ListPanel()->setFixedWidth(180);
+  middle->addWidget(ListPanel());
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(middle, 1);
