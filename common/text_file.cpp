@@ -38,7 +38,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   return true;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                     Durability durability) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   std::random_device rd;
@@ -64,7 +65,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((durability == Durability::kFlushToDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
     SetError(error, Describe(path, err));
@@ -112,8 +113,8 @@ std::string EncodeTextLines(const std::vector<std::string>& lines) {
 }
 
 bool WriteTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                   std::string* error) {
-  return WriteFileAtomic(path, EncodeTextLines(lines), error);
+                   std::string* error, Durability durability) {
+  return WriteFileAtomic(path, EncodeTextLines(lines), error, durability);
 }
 
 }  // namespace kelto::text

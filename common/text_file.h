@@ -15,11 +15,17 @@ namespace kelto::text {
 KELTO_COMMON_API bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
                                     std::string* error = nullptr);
 
-// Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it, are flushed to
-// disk, and the temporary is renamed over the target, so a crash or a full disk never leaves a
-// half-written file behind.
+// How hard a replacement insists that the new bytes reached the disk before the rename. Flushing costs
+// several milliseconds; the working file that is rewritten at every commit point only needs the rename,
+// which already guarantees that readers see the old file or the new one, never a mix.
+enum class Durability { kFlushToDisk, kReplaceOnly };
+
+// Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it and the
+// temporary is renamed over the target, so a crash or a full disk never leaves a half-written file
+// behind (a failed write removes the temporary and leaves the old file as it was).
 KELTO_COMMON_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                                      std::string* error = nullptr);
+                                      std::string* error = nullptr,
+                                      Durability durability = Durability::kFlushToDisk);
 
 // Splits decoded text into lines at CR LF or LF; a final line without ending is kept, a final empty
 // line after the last ending is not.
@@ -35,6 +41,7 @@ KELTO_COMMON_API std::string EncodeTextLines(const std::vector<std::string>& lin
 // Writes UTF-8 lines as a GBK text file with CR LF endings, atomically.
 KELTO_COMMON_API bool WriteTextFile(const std::filesystem::path& path,
                                     const std::vector<std::string>& lines,
-                                    std::string* error = nullptr);
+                                    std::string* error = nullptr,
+                                    Durability durability = Durability::kFlushToDisk);
 
 }  // namespace kelto::text

@@ -46,6 +46,9 @@ TEST_F(TextFileTest, AtomicWriteReplacesAndLeavesNoTemporary) {
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes, "new");
+  ASSERT_TRUE(WriteFileAtomic(path, "newer", nullptr, Durability::kReplaceOnly));
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "newer");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 

@@ -11,8 +11,9 @@ SettingsSession::SettingsSession(NumberSelection& selection, FilterPanel& panel,
                                  std::filesystem::path temp_file)
     : selection_(selection), panel_(panel), temp_file_(std::move(temp_file)) {}
 
-bool SettingsSession::Save(const std::filesystem::path& path, std::string* error) const {
-  return text::WriteTextFile(path, BuildSettingsLines(selection_, panel_), error);
+bool SettingsSession::Save(const std::filesystem::path& path, std::string* error,
+                           text::Durability durability) const {
+  return text::WriteTextFile(path, BuildSettingsLines(selection_, panel_), error, durability);
 }
 
 bool SettingsSession::Load(const std::filesystem::path& path, std::string* error) {

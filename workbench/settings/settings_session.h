@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/prompter.h"
+#include "common/text_file.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 
@@ -22,8 +23,12 @@ class SettingsSession {
 
   // Writes the current setup to `path`, replacing it atomically. False with `error` set when the
   // file cannot be written (the old file, if any, is then untouched).
-  bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
-  bool SaveTemp(std::string* error = nullptr) const { return Save(temp_file_, error); }
+  bool Save(const std::filesystem::path& path, std::string* error = nullptr,
+            text::Durability durability = text::Durability::kFlushToDisk) const;
+  // The working file is rewritten at every commit point: replaced atomically, not flushed to disk.
+  bool SaveTemp(std::string* error = nullptr) const {
+    return Save(temp_file_, error, text::Durability::kReplaceOnly);
+  }
 
   // Reads `path` and applies it on top of the current state, then commits the result to the
   // temporary file. False when the file cannot be read (nothing is applied then).
