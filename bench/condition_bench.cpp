@@ -1,8 +1,8 @@
 // The filter engine's judgement under a heavy setup: 1000 bets against every condition row of
 // bench/data/heavy_setup.ksx, over the real draw history. Run e.g.
 //   build/bench/condition_bench --benchmark_min_time=0.5
-// Besides the time, each benchmark reports allocs_per_bet_line: heap allocations made while the bets
-// are judged (after the run's compile step), divided by bets × lines. A counting operator new below
+// Besides the time, the heavy run reports allocs_per_bet_line: heap allocations made while the bets
+// are judged in steady state (after the compile step and the first bet), divided by bets × lines. A counting operator new below
 // sees every allocation of the process.
 #include <benchmark/benchmark.h>
 
@@ -121,14 +121,17 @@ void BM_HeavySetupThousandBets(benchmark::State& state) {
       lines += rows.back().lines().size();
     }
     survivors = 0;
-    const long long before = g_allocations.load();
-    for (const std::string& bet : bets) {
+    long long before = 0;
+    for (std::size_t b = 0; b < bets.size(); ++b) {
+      // The first bet lets each row note what it learns once per run; the bets after it are the
+      // steady state whose allocations are counted.
+      if (b == 1) before = g_allocations.load();
       bool kept = true;
-      for (const kelto::CompiledConditionText& row : rows) kept &= row.Test(bet, context).holds;
+      for (const kelto::CompiledConditionText& row : rows) kept &= row.Test(bets[b], context).holds;
       survivors += kept;
     }
     allocations += g_allocations.load() - before;
-    judged_lines += static_cast<long long>(lines * bets.size());
+    judged_lines += static_cast<long long>(lines * (bets.size() - 1));
   }
   state.counters["survivors"] = survivors;
   state.counters["allocs_per_bet_line"] =

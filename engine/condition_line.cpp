@@ -102,4 +102,10 @@ bool CompiledLine::Holds(std::string_view number, const RunContext& context) con
   return holds;
 }
 
+bool CompiledLine::HoldsForEveryNumber(const RunContext& context) const {
+  // Only the relation rows, which never invert, carry such lines.
+  const bool relation = test_ == LineTest::kRelation || test_ == LineTest::kSuperRelation;
+  return relation && kind_ != LineKind::kBand && evaluator_->HoldsForEveryNumber(context);
+}
+
 }  // namespace kelto

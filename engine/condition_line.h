@@ -25,6 +25,9 @@ class LineEvaluator {
  public:
   virtual ~LineEvaluator() = default;
   virtual bool Test(std::string_view number, const RunContext& context) const = 0;
+  // Whether the run alone already decides the test, whatever the number: a relation line whose
+  // premise fails on the previous draw holds for every candidate. Asked once per run and line.
+  virtual bool HoldsForEveryNumber(const RunContext&) const { return false; }
 };
 
 class CompiledLine {
@@ -46,6 +49,9 @@ class CompiledLine {
   // Whether the line holds for `number`: the test, inverted for "D" lines except on the relation rows,
   // whose lines carry their own keep/delete mark after "T|".
   bool Holds(std::string_view number, const RunContext& context) const;
+
+  // Whether Holds is true for every number in `context`'s run (false when that is not known).
+  bool HoldsForEveryNumber(const RunContext& context) const;
 
  private:
   std::string text_;

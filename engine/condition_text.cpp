@@ -42,10 +42,17 @@ CompiledConditionText CompiledConditionText::Compile(std::string_view condition_
 }
 
 TextVerdict CompiledConditionText::Test(std::string_view number, const RunContext& context) const {
+  if (run_of_skips_ != context.id()) {
+    skip_.assign(lines_.size(), 0);
+    for (std::size_t i = 0; i < lines_.size(); ++i) skip_[i] = lines_[i].HoldsForEveryNumber(context);
+    run_of_skips_ = context.id();
+  }
   int failed = 0;
   int lower = 0;
   int upper = 0;
-  for (const CompiledLine& line : lines_) {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (skip_[i]) continue;
+    const CompiledLine& line = lines_[i];
     bool holds;
     if (line.kind() == LineKind::kBand) {
       // A band takes effect from where it stands. A band whose bounds do not parse is a malformed

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +45,16 @@ class CompiledConditionText {
   // above zero and fewer lines than that bound have failed, otherwise the text fails at once. At the
   // end the count of failed lines must lie inside the band (without a band every line must hold).
   // The compiled text holds no reference to the context it was compiled with, so the same text may
-  // be judged under other contexts (the validation tests one text against many draws).
+  // be judged under other contexts (the validation tests one text against many draws). It notes,
+  // for the last context it was judged in, which lines hold for every number of that run (relation
+  // lines whose premise fails on the previous draw), and skips them; so a text is meant for one
+  // thread at a time.
   TextVerdict Test(std::string_view number, const RunContext& context) const;
 
  private:
   std::vector<CompiledLine> lines_;
+  mutable std::uint64_t run_of_skips_ = 0;   // RunContext::id() the skips were found for
+  mutable std::vector<unsigned char> skip_;  // per line: holds for every number of that run
 };
 
 }  // namespace kelto

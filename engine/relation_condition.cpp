@@ -81,7 +81,7 @@ std::vector<ParsedCondition> ParseDrawConditions(std::string_view list) {
   return Parse(list, true);
 }
 
-bool MatchParsedConditions(const std::vector<ParsedCondition>& conditions, std::string_view number,
+bool MatchParsedConditions(std::span<const ParsedCondition> conditions, std::string_view number,
                            const RunContext& context) {
   for (const ParsedCondition& c : conditions) {
     if (c.field == ConditionField::kUnknown) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,7 @@ std::vector<ParsedCondition> ParseCandidateConditions(std::string_view list);
 std::vector<ParsedCondition> ParseDrawConditions(std::string_view list);
 
 // Evaluation of parsed lists (the same verdicts as the text forms above).
-bool MatchParsedConditions(const std::vector<ParsedCondition>& conditions, std::string_view number,
+bool MatchParsedConditions(std::span<const ParsedCondition> conditions, std::string_view number,
                            const RunContext& context);
 bool MatchParsedDrawConditions(const std::vector<ParsedCondition>& conditions,
                                const DrawRecord& current, const DrawRecord& previous);

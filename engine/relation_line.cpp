@@ -20,6 +20,14 @@ class Relation final : public LineEvaluator {
     const bool concluded = MatchParsedConditions(conclusion_, number, context);
     return (concluded && kind_ == 'K') || (!concluded && kind_ == 'D');
   }
+  bool HoldsForEveryNumber(const RunContext& context) const override {
+    // The premise's conditions on the previous draw come first and are the same for every
+    // candidate: when they fail, the line does not apply to anyone in this run.
+    std::size_t on_previous = 0;
+    while (on_previous < premise_.size() && premise_[on_previous].previous) ++on_previous;
+    if (on_previous == 0) return false;
+    return !MatchParsedConditions(std::span(premise_).first(on_previous), "", context);
+  }
 
  private:
   std::vector<ParsedCondition> premise_;

@@ -1,5 +1,7 @@
 #include "engine/run_context.h"
 
+#include <atomic>
+
 #include "engine/characteristics.h"
 #include "engine/condition_history.h"
 #include "engine/relation_condition.h"
@@ -27,6 +29,11 @@ std::array<unsigned char, 10> ClassesOf(std::string_view digit_classes) {
   return classes;
 }
 
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 constexpr const char* kWords[3][3] = {
     {"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
 
@@ -34,6 +41,7 @@ constexpr const char* kWords[3][3] = {
 
 RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
     : issue_(issue),
+      id_(NextId()),
       earlier_(earlier),
       cwh_digits_(DigitClassString(DigitFamily::kColdWarmHot, earlier)),
       rsm_digits_(DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier)),

@@ -47,6 +47,9 @@ class RunContext {
   RunContext& operator=(const RunContext&) = delete;
 
   std::int64_t issue() const { return issue_; }
+  // A number no other context of the process has had: what compiled texts key their per-run notes
+  // on (an address could be reused by a later context).
+  std::uint64_t id() const { return id_; }
   // All draws before the issue, newest first: the history of the statistical expansion.
   std::span<const DrawRecord> earlier() const { return earlier_; }
   // The first kHistoryWindow of them: what the history lines walk.
@@ -83,6 +86,7 @@ class RunContext {
 
  private:
   std::int64_t issue_;
+  std::uint64_t id_;
   std::span<const DrawRecord> earlier_;
   std::string cwh_digits_;
   std::string rsm_digits_;

@@ -197,6 +197,17 @@ TEST(StatisticExpansionTest, ExpandLinesKeepsOrdinaryLinesFirst) {
             (Lines{"E|0-1", "I|C|和值=1T|K:百位=1", "I|T|K:数字=1", "I|C|和值=6T|K:数字=2"}));
 }
 
+TEST_F(RelationLinesTest, OneCompiledTextJudgedUnderSeveralRuns) {
+  // The validation judges one compiled text against many draws: what a text notes about one run
+  // (which lines cannot apply) must not leak into the next.
+  CompiledConditionText text = context_.Compile("I|F|和值=6T|K:百位=3", LineTest::kRelation);
+  RunContext earlier_run(history_, testing::kNextIssue - 1);  // previous draw 456, sum 15
+  EXPECT_FALSE(text.Test("900", context_).holds);
+  EXPECT_TRUE(text.Test("900", earlier_run).holds);
+  EXPECT_FALSE(text.Test("900", context_).holds);
+  EXPECT_TRUE(text.Test("300", context_).holds);
+}
+
 TEST_F(RelationLinesTest, SuperFilterRowIsExpandedOnceAtCompile) {
   CompiledConditionText text =
       context_.Compile("E|0-0\r\nI|C|和值=6T|K:10Q数字:20%-100%", LineTest::kSuperRelation);
