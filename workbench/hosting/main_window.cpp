@@ -75,6 +75,8 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
   BuildLayout();
+  // Room for a long bet list, still inside a 1366x768 screen with its task bar.
+  resize(QSize(1180, 700).expandedTo(minimumSizeHint()));
   InstallHook();
   selection_.SetIssueList(LoadIssueList());
   ShowDrawTime();

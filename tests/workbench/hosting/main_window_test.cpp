@@ -418,6 +418,8 @@ TEST_F(WorkbenchWindowTest, FitsASmallScreen) {
   const QSize hint = w.minimumSizeHint().expandedTo(w.minimumSize());
   EXPECT_LE(hint.width(), 1366);
   EXPECT_LE(hint.height(), 740);  // room for a task bar
+  EXPECT_LE(w.width(), 1366) << "the size it opens with";
+  EXPECT_LE(w.height(), 740);
 
   if (const char* out = std::getenv("KELTO_SCREENSHOT")) {
     SelectionPanel* s = w.selection_panel();
@@ -430,7 +432,6 @@ TEST_F(WorkbenchWindowTest, FitsASmallScreen) {
     Choose(w.filter_tabs()->row(kSumRow).from, "8");
     Choose(w.filter_tabs()->row(kSumRow).to, "20");
     w.Filter();
-    w.resize(w.sizeHint().boundedTo(QSize(1366, 740)).expandedTo(hint));
     Deliver();
     ASSERT_TRUE(w.grab().save(QString::fromLocal8Bit(out)));
   }
