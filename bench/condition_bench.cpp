@@ -2,8 +2,8 @@
 // bench/data/heavy_setup.ksx, over the real draw history. Run e.g.
 //   build/bench/condition_bench --benchmark_min_time=0.5
 // Besides the time, the heavy run reports allocs_per_bet_line: heap allocations made while the bets
-// are judged in steady state (after the compile step and the first bet), divided by bets × lines. A counting operator new below
-// sees every allocation of the process.
+// are judged in steady state (after the compile step and the first bet), divided by bets × lines. A
+// counting operator new below sees every allocation of the process.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -138,7 +138,9 @@ void BM_HeavySetupThousandBets(benchmark::State& state) {
       judged_lines ? static_cast<double>(allocations) / static_cast<double>(judged_lines) : 0;
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(bets.size()));
 }
-BENCHMARK(BM_HeavySetupThousandBets)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_HeavySetupThousandBets)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The super filter's statistical lines expanded against the whole history before the issue.
@@ -155,7 +157,9 @@ void BM_ExpandStatisticLines(benchmark::State& state) {
   }
   state.counters["expanded_lines"] = static_cast<double>(expanded);
 }
-BENCHMARK(BM_ExpandStatisticLines)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ExpandStatisticLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // History lines alone: the digest is built once per run, after which each bet is a lookup.

@@ -6,9 +6,9 @@
 
 #include "workbench/database/draw_history.h"
 
-// What the history lines ask of the first N draws, gathered once per run and N: instead of walking N
-// draws per criterion and bet, a bet looks its values up here. Only draws with a three-digit result
-// are gathered: a draw without one equals no number in any criterion.
+// What the history lines ask of the first N draws, gathered once per run and N: instead of walking
+// N draws per criterion and bet, a bet looks its values up here. Only draws with a three-digit
+// result are gathered: a draw without one equals no number in any criterion.
 namespace kelto {
 
 struct HistoryDigest {

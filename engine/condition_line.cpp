@@ -25,10 +25,14 @@ namespace {
 
 LineKind KindOf(std::string_view line) {
   switch (line.empty() ? '\0' : line.front()) {
-    case 'E': return LineKind::kBand;
-    case 'K': return LineKind::kKeep;
-    case 'D': return LineKind::kDelete;
-    default: return LineKind::kOther;
+    case 'E':
+      return LineKind::kBand;
+    case 'K':
+      return LineKind::kKeep;
+    case 'D':
+      return LineKind::kDelete;
+    default:
+      return LineKind::kOther;
   }
 }
 
@@ -78,10 +82,9 @@ CompiledLine CompiledLine::Compile(std::string_view line, LineTest test) {
     // line is judged as a failed line by the text (see CompiledConditionText::Test).
     std::string_view rest = line.substr(line.size() < 2 ? line.size() : 2);
     std::size_t dash = rest.find('-');
-    compiled.band_valid_ =
-        dash != std::string_view::npos &&
-        condition::ParseDecimal(rest.substr(0, dash), compiled.lower_) &&
-        condition::ParseDecimal(rest.substr(dash + 1), compiled.upper_);
+    compiled.band_valid_ = dash != std::string_view::npos &&
+                           condition::ParseDecimal(rest.substr(0, dash), compiled.lower_) &&
+                           condition::ParseDecimal(rest.substr(dash + 1), compiled.upper_);
     if (!compiled.band_valid_) compiled.lower_ = compiled.upper_ = 0;
     compiled.evaluator_ = condition::NeverHolds();
     return compiled;

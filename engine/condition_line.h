@@ -38,7 +38,8 @@ class CompiledLine {
   LineKind kind() const { return kind_; }
   const std::string& text() const { return text_; }
 
-  // Band lines only: whether "E|" was followed by two decimal integers around "-", and their values.
+  // Band lines only: whether "E|" was followed by two decimal integers around "-", and their
+  // values.
   bool band_valid() const { return band_valid_; }
   int band_lower() const { return lower_; }
   int band_upper() const { return upper_; }
@@ -46,8 +47,8 @@ class CompiledLine {
   // The row's test on `number`, before the "D" inversion. False for band lines.
   bool TestHolds(std::string_view number, const RunContext& context) const;
 
-  // Whether the line holds for `number`: the test, inverted for "D" lines except on the relation rows,
-  // whose lines carry their own keep/delete mark after "T|".
+  // Whether the line holds for `number`: the test, inverted for "D" lines except on the relation
+  // rows, whose lines carry their own keep/delete mark after "T|".
   bool Holds(std::string_view number, const RunContext& context) const;
 
   // Whether Holds is true for every number in `context`'s run (false when that is not known).

@@ -18,8 +18,8 @@ std::string_view SkipOneColon(std::string_view text);
 // Chinese character or lies past the end.
 char GbkByteAt(std::string_view line, std::size_t gbk_pos);
 
-// `text` split at `separator`. A trailing separator gives an empty last value; an empty text gives no
-// values at all (an empty list, not one empty value).
+// `text` split at `separator`. A trailing separator gives an empty last value; an empty text gives
+// no values at all (an empty list, not one empty value).
 std::vector<std::string_view> SplitList(std::string_view text, char separator = ',');
 
 // A decimal integer made only of digits (no sign, not empty) that fits an int; false otherwise.

@@ -34,8 +34,8 @@ CompiledConditionText CompiledConditionText::FromLines(const std::vector<std::st
   return text;
 }
 
-CompiledConditionText CompiledConditionText::Compile(std::string_view condition_text,
-                                                     LineTest test, const RunContext& context) {
+CompiledConditionText CompiledConditionText::Compile(std::string_view condition_text, LineTest test,
+                                                     const RunContext& context) {
   std::vector<std::string> lines = SplitConditionText(condition_text);
   if (test == LineTest::kSuperRelation) lines = ExpandStatisticLines(lines, context.earlier());
   return FromLines(lines, test);
@@ -44,7 +44,8 @@ CompiledConditionText CompiledConditionText::Compile(std::string_view condition_
 TextVerdict CompiledConditionText::Test(std::string_view number, const RunContext& context) const {
   if (run_of_skips_ != context.id()) {
     skip_.assign(lines_.size(), 0);
-    for (std::size_t i = 0; i < lines_.size(); ++i) skip_[i] = lines_[i].HoldsForEveryNumber(context);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      skip_[i] = lines_[i].HoldsForEveryNumber(context);
     run_of_skips_ = context.id();
   }
   int failed = 0;

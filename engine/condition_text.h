@@ -28,9 +28,9 @@ class CompiledConditionText {
  public:
   CompiledConditionText() = default;
 
-  // Parses every line of `condition_text` for `test`. For kSuperRelation the statistical lines (those
-  // with "%") are expanded against `context` first (ExpandStatisticLines), once, here; the compiled
-  // text keeps the expanded lines.
+  // Parses every line of `condition_text` for `test`. For kSuperRelation the statistical lines
+  // (those with "%") are expanded against `context` first (ExpandStatisticLines), once, here; the
+  // compiled text keeps the expanded lines.
   static CompiledConditionText Compile(std::string_view condition_text, LineTest test,
                                        const RunContext& context);
   // Compiles lines that are already split (and, for relation rows, already expanded).
@@ -40,15 +40,15 @@ class CompiledConditionText {
   bool empty() const { return lines_.empty(); }
   const std::vector<CompiledLine>& lines() const { return lines_; }
 
-  // Judges the text for `number` under the tolerance band. The lines are walked in order; a band line
-  // sets the band from where it stands; a failing line is tolerated while the band's upper bound is
-  // above zero and fewer lines than that bound have failed, otherwise the text fails at once. At the
-  // end the count of failed lines must lie inside the band (without a band every line must hold).
-  // The compiled text holds no reference to the context it was compiled with, so the same text may
-  // be judged under other contexts (the validation tests one text against many draws). It notes,
-  // for the last context it was judged in, which lines hold for every number of that run (relation
-  // lines whose premise fails on the previous draw), and skips them; so a text is meant for one
-  // thread at a time.
+  // Judges the text for `number` under the tolerance band. The lines are walked in order; a band
+  // line sets the band from where it stands; a failing line is tolerated while the band's upper
+  // bound is above zero and fewer lines than that bound have failed, otherwise the text fails at
+  // once. At the end the count of failed lines must lie inside the band (without a band every line
+  // must hold). The compiled text holds no reference to the context it was compiled with, so the
+  // same text may be judged under other contexts (the validation tests one text against many
+  // draws). It notes, for the last context it was judged in, which lines hold for every number of
+  // that run (relation lines whose premise fails on the previous draw), and skips them; so a text
+  // is meant for one thread at a time.
   TextVerdict Test(std::string_view number, const RunContext& context) const;
 
  private:

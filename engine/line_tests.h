@@ -5,14 +5,15 @@
 #include <string_view>
 
 // The line tests of the condition rows: which test judges a row's lines, and each test as a free
-// function on one raw line. The filter run does not call these per bet: it compiles a row's text once
-// per run (RunContext::Compile) and evaluates the compiled lines. These functions compile and evaluate
-// one line in a single step and give exactly the same verdict; they serve tests, tools and callers
-// that judge a single line now and then.
+// function on one raw line. The filter run does not call these per bet: it compiles a row's text
+// once per run (RunContext::Compile) and evaluates the compiled lines. These functions compile and
+// evaluate one line in a single step and give exactly the same verdict; they serve tests, tools and
+// callers that judge a single line now and then.
 //
-// Every test takes any byte string: a line that does not have its row's shape fails its test, it never
-// throws and never reads past its end. Byte positions in a line ("skip 9 bytes") count GBK bytes (two
-// for every Chinese character), because the lines come from GBK files; the texts here are UTF-8.
+// Every test takes any byte string: a line that does not have its row's shape fails its test, it
+// never throws and never reads past its end. Byte positions in a line ("skip 9 bytes") count GBK
+// bytes (two for every Chinese character), because the lines come from GBK files; the texts here
+// are UTF-8.
 namespace kelto {
 
 class RunContext;
@@ -44,13 +45,13 @@ enum class LineTest {
 // condition text (range and kill rows) and for unknown keys.
 std::optional<LineTest> LineTestOfRow(std::string_view row_key);
 
-// The pattern field of a family short name inside a 定位过滤 item: the first of 大小, 奇偶, 质合, 012,
-// 冷温热, 复隔中, 邻孤传, 升降平, 上下平, 大中小 that occurs anywhere in `item` decides ("奇偶-奇" gives
-// "奇偶特征", "升降平-升" gives "升平降特征"); empty when none occurs.
+// The pattern field of a family short name inside a 定位过滤 item: the first of 大小, 奇偶, 质合,
+// 012, 冷温热, 复隔中, 邻孤传, 升降平, 上下平, 大中小 that occurs anywhere in `item` decides
+// ("奇偶-奇" gives "奇偶特征", "升降平-升" gives "升平降特征"); empty when none occurs.
 std::string TraitFieldName(std::string_view item);
 
-// Single-line forms. `line` is one condition line (kind, "|", head, values); the result is whether the
-// row's test holds for `number`, before any "D" inversion.
+// Single-line forms. `line` is one condition line (kind, "|", head, values); the result is whether
+// the row's test holds for `number`, before any "D" inversion.
 bool TestBankerLine(std::string_view line, std::string_view number);
 bool TestTypeLine(std::string_view line, std::string_view number);
 bool TestSumLine(std::string_view line, std::string_view number);

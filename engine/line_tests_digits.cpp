@@ -66,9 +66,12 @@ class Pair final : public LineEvaluator {
       return pair.size() == 2 && pair[0] == two[0] && pair[1] == two[1];
     };
     switch (mode_) {
-      case '0': return equals(at(0, 1));
-      case '1': return equals(at(0, 2));
-      case '2': return equals(at(1, 2));
+      case '0':
+        return equals(at(0, 1));
+      case '1':
+        return equals(at(0, 2));
+      case '2':
+        return equals(at(1, 2));
       case '3': {
         // A value that is not two characters names no pair.
         if (pair.size() != 2) return false;
@@ -78,7 +81,8 @@ class Pair final : public LineEvaluator {
         if (pair[0] == pair[1]) return count(pair[0]) >= 2;
         return count(pair[0]) > 0 && count(pair[1]) > 0;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -153,16 +157,20 @@ EvaluatorPtr CompileDigitLine(std::string_view line, LineTest test) {
       // is no category and no type matches.
       std::size_t colon = line.find(':');
       std::string category;
-      if (colon != std::string_view::npos) category = std::string(SkipGbk(line.substr(0, colon), 2));
+      if (colon != std::string_view::npos)
+        category = std::string(SkipGbk(line.substr(0, colon), 2));
       return std::make_shared<Type>(std::move(category),
                                     Owned(SplitList(SkipOneColon(SkipGbk(line, 11)))));
     }
     case LineTest::kPair:
       return std::make_shared<Pair>(GbkByteAt(line, 2),
                                     Owned(SplitList(SkipOneColon(SkipGbk(line, 4)))));
-    case LineTest::kCross: return CompileCross(line);
-    case LineTest::kDigitCount: return CompileDigitCount(line);
-    default: break;
+    case LineTest::kCross:
+      return CompileCross(line);
+    case LineTest::kDigitCount:
+      return CompileDigitCount(line);
+    default:
+      break;
   }
   return NeverHolds();
 }

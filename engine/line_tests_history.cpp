@@ -12,7 +12,16 @@ namespace kelto::condition {
 namespace {
 
 enum class Criterion {
-  kDirect, kSortedPair, kGroupThree, kAnyPair, kGroupSix, kSum, kTail, kSpan, kRemainder, kDistance
+  kDirect,
+  kSortedPair,
+  kGroupThree,
+  kAnyPair,
+  kGroupSix,
+  kSum,
+  kTail,
+  kSpan,
+  kRemainder,
+  kDistance
 };
 
 bool CriterionOf(std::string_view name, Criterion& criterion) {
@@ -20,16 +29,26 @@ bool CriterionOf(std::string_view name, Criterion& criterion) {
   // equals the number, so they match exactly when "直选类型" does; that rule is kept as it stands.
   if (name == "直选类型" || name == "所有开奖" || name == "差值两码" || name == "组选两码")
     criterion = Criterion::kDirect;
-  else if (name == "定位两码") criterion = Criterion::kSortedPair;
-  else if (name == "组三类型") criterion = Criterion::kGroupThree;
-  else if (name == "任意两码") criterion = Criterion::kAnyPair;
-  else if (name == "组六类型") criterion = Criterion::kGroupSix;
-  else if (name == "和值") criterion = Criterion::kSum;
-  else if (name == "合值") criterion = Criterion::kTail;
-  else if (name == "跨度") criterion = Criterion::kSpan;
-  else if (name == "余数") criterion = Criterion::kRemainder;
-  else if (name == "码距") criterion = Criterion::kDistance;
-  else return false;
+  else if (name == "定位两码")
+    criterion = Criterion::kSortedPair;
+  else if (name == "组三类型")
+    criterion = Criterion::kGroupThree;
+  else if (name == "任意两码")
+    criterion = Criterion::kAnyPair;
+  else if (name == "组六类型")
+    criterion = Criterion::kGroupSix;
+  else if (name == "和值")
+    criterion = Criterion::kSum;
+  else if (name == "合值")
+    criterion = Criterion::kTail;
+  else if (name == "跨度")
+    criterion = Criterion::kSpan;
+  else if (name == "余数")
+    criterion = Criterion::kRemainder;
+  else if (name == "码距")
+    criterion = Criterion::kDistance;
+  else
+    return false;
   return true;
 }
 
@@ -60,20 +79,28 @@ class History final : public LineEvaluator {
   static bool Matches(Criterion criterion, std::string_view number, const HistoryDigest& digest,
                       int direct, int group, const int (&pairs)[3]) {
     switch (criterion) {
-      case Criterion::kDirect: return digest.results[direct];
+      case Criterion::kDirect:
+        return digest.results[direct];
       case Criterion::kSortedPair:
         return digest.sorted_pairs[0][pairs[0]] || digest.sorted_pairs[1][pairs[1]] ||
                digest.sorted_pairs[2][pairs[2]];
-      case Criterion::kGroupThree: return IsGroupThree(number) && digest.group_forms[group];
+      case Criterion::kGroupThree:
+        return IsGroupThree(number) && digest.group_forms[group];
       case Criterion::kAnyPair:
         return digest.any_pairs[pairs[0]] || digest.any_pairs[pairs[1]] ||
                digest.any_pairs[pairs[2]];
-      case Criterion::kGroupSix: return IsGroupSix(number) && digest.group_forms[group];
-      case Criterion::kSum: return digest.sums[DigitSum(number)];
-      case Criterion::kTail: return digest.tails[DigitSum(number) % 10];
-      case Criterion::kSpan: return digest.spans[SpanValue(number)];
-      case Criterion::kRemainder: return digest.remainders[RemainderValue(number)];
-      case Criterion::kDistance: return digest.distances[CodeDistance(number)];
+      case Criterion::kGroupSix:
+        return IsGroupSix(number) && digest.group_forms[group];
+      case Criterion::kSum:
+        return digest.sums[DigitSum(number)];
+      case Criterion::kTail:
+        return digest.tails[DigitSum(number) % 10];
+      case Criterion::kSpan:
+        return digest.spans[SpanValue(number)];
+      case Criterion::kRemainder:
+        return digest.remainders[RemainderValue(number)];
+      case Criterion::kDistance:
+        return digest.distances[CodeDistance(number)];
     }
     return false;
   }

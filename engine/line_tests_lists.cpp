@@ -83,9 +83,9 @@ EvaluatorPtr Texts(std::string (*indicator)(std::string_view), std::string_view 
   return std::make_shared<TextList>(indicator, std::move(values));
 }
 
-// The values of the 直选过滤 line: skip 3 bytes and one ":"; then drop everything up to the first "="
-// when there is one, otherwise the first byte; then everything up to the first ":" (when there is
-// one).
+// The values of the 直选过滤 line: skip 3 bytes and one ":"; then drop everything up to the first
+// "=" when there is one, otherwise the first byte; then everything up to the first ":" (when there
+// is one).
 std::string_view StraightValues(std::string_view line) {
   std::string_view rest = SkipOneColon(SkipGbk(line, 3));
   std::size_t eq = rest.find('=');
@@ -104,16 +104,25 @@ EvaluatorPtr CompileListLine(std::string_view line, LineTest test) {
       // A sum line of nine bytes or fewer has no values to look at.
       if (text::GbkWidth(line) <= 9) return NeverHolds();
       return Integers(DigitSum, after(9));
-    case LineTest::kAc: return Integers(AcValue, after(7));
-    case LineTest::kDistance: return Integers(CodeDistance, after(9));
-    case LineTest::kSumTail: return Texts(SumTail, after(9), true);
-    case LineTest::kRoad: return Texts(Road012Pattern, after(8), true);
-    case LineTest::kStraight: return Texts(nullptr, StraightValues(line), true);
+    case LineTest::kAc:
+      return Integers(AcValue, after(7));
+    case LineTest::kDistance:
+      return Integers(CodeDistance, after(9));
+    case LineTest::kSumTail:
+      return Texts(SumTail, after(9), true);
+    case LineTest::kRoad:
+      return Texts(Road012Pattern, after(8), true);
+    case LineTest::kStraight:
+      return Texts(nullptr, StraightValues(line), true);
     // The three pattern lists do not check their values for digits.
-    case LineTest::kOddEven: return Texts(OddEvenPattern, after(9), false);
-    case LineTest::kBigSmall: return Texts(BigSmallPattern, after(9), false);
-    case LineTest::kPrime: return Texts(PrimeCompositePattern, after(9), false);
-    default: break;
+    case LineTest::kOddEven:
+      return Texts(OddEvenPattern, after(9), false);
+    case LineTest::kBigSmall:
+      return Texts(BigSmallPattern, after(9), false);
+    case LineTest::kPrime:
+      return Texts(PrimeCompositePattern, after(9), false);
+    default:
+      break;
   }
   return NeverHolds();
 }

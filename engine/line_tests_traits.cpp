@@ -1,5 +1,5 @@
-// The characteristic tests: 特征过滤 (the whole characteristic string) and 定位过滤 (one position of a
-// pattern).
+// The characteristic tests: 特征过滤 (the whole characteristic string) and 定位过滤 (one position
+// of a pattern).
 #include <string>
 #include <vector>
 
@@ -14,22 +14,43 @@ namespace condition {
 namespace {
 
 enum class Pattern {
-  kBigSmall, kOddEven, kPrime, kRoad, kCWH, kRSM, kNAP, kAEL, kUpDownFlat, kBigMidSmall, kNone
+  kBigSmall,
+  kOddEven,
+  kPrime,
+  kRoad,
+  kCWH,
+  kRSM,
+  kNAP,
+  kAEL,
+  kUpDownFlat,
+  kBigMidSmall,
+  kNone
 };
 
 std::string PatternOf(Pattern pattern, std::string_view number, const RunContext& context) {
   switch (pattern) {
-    case Pattern::kBigSmall: return BigSmallPattern(number);
-    case Pattern::kOddEven: return OddEvenPattern(number);
-    case Pattern::kPrime: return PrimeCompositePattern(number);
-    case Pattern::kRoad: return Road012Pattern(number);
-    case Pattern::kCWH: return context.CWHCharacter(number);
-    case Pattern::kRSM: return context.RSMCharacter(number);
-    case Pattern::kNAP: return context.NAPCharacter(number);
-    case Pattern::kAEL: return context.AELCharacter(number);
-    case Pattern::kUpDownFlat: return UpDownFlatPattern(number);
-    case Pattern::kBigMidSmall: return BigMidSmallPattern(number);
-    case Pattern::kNone: break;
+    case Pattern::kBigSmall:
+      return BigSmallPattern(number);
+    case Pattern::kOddEven:
+      return OddEvenPattern(number);
+    case Pattern::kPrime:
+      return PrimeCompositePattern(number);
+    case Pattern::kRoad:
+      return Road012Pattern(number);
+    case Pattern::kCWH:
+      return context.CWHCharacter(number);
+    case Pattern::kRSM:
+      return context.RSMCharacter(number);
+    case Pattern::kNAP:
+      return context.NAPCharacter(number);
+    case Pattern::kAEL:
+      return context.AELCharacter(number);
+    case Pattern::kUpDownFlat:
+      return UpDownFlatPattern(number);
+    case Pattern::kBigMidSmall:
+      return BigMidSmallPattern(number);
+    case Pattern::kNone:
+      break;
   }
   return {};
 }
@@ -42,10 +63,10 @@ struct ShortName {
 
 // In this order: the first short name found anywhere in an item decides its field.
 constexpr ShortName kShortNames[] = {
-    {"大小", "大小特征", Pattern::kBigSmall},     {"奇偶", "奇偶特征", Pattern::kOddEven},
-    {"质合", "质合特征", Pattern::kPrime},        {"012", "012路特征", Pattern::kRoad},
-    {"冷温热", "冷温热特征", Pattern::kCWH},      {"复隔中", "复隔中特征", Pattern::kRSM},
-    {"邻孤传", "邻孤传特征", Pattern::kNAP},      {"升降平", "升平降特征", Pattern::kAEL},
+    {"大小", "大小特征", Pattern::kBigSmall},       {"奇偶", "奇偶特征", Pattern::kOddEven},
+    {"质合", "质合特征", Pattern::kPrime},          {"012", "012路特征", Pattern::kRoad},
+    {"冷温热", "冷温热特征", Pattern::kCWH},        {"复隔中", "复隔中特征", Pattern::kRSM},
+    {"邻孤传", "邻孤传特征", Pattern::kNAP},        {"升降平", "升平降特征", Pattern::kAEL},
     {"上下平", "上下平特征", Pattern::kUpDownFlat}, {"大中小", "大中小特征", Pattern::kBigMidSmall},
 };
 
@@ -104,12 +125,18 @@ EvaluatorPtr CompileTrait(std::string_view line) {
   // Bytes 3 to 12 name the family; the values follow the first ":".
   std::string_view family = text::GbkMid(line, 2, 10);
   Pattern pattern = Pattern::kNone;
-  if (family == "冷温热特征") pattern = Pattern::kCWH;
-  else if (family == "复隔中特征") pattern = Pattern::kRSM;
-  else if (family == "邻孤传特征") pattern = Pattern::kNAP;
-  else if (family == "升降平特征") pattern = Pattern::kAEL;
-  else if (family == "上下平特征") pattern = Pattern::kUpDownFlat;
-  else if (family == "大中小特征") pattern = Pattern::kBigMidSmall;
+  if (family == "冷温热特征")
+    pattern = Pattern::kCWH;
+  else if (family == "复隔中特征")
+    pattern = Pattern::kRSM;
+  else if (family == "邻孤传特征")
+    pattern = Pattern::kNAP;
+  else if (family == "升降平特征")
+    pattern = Pattern::kAEL;
+  else if (family == "上下平特征")
+    pattern = Pattern::kUpDownFlat;
+  else if (family == "大中小特征")
+    pattern = Pattern::kBigMidSmall;
   std::size_t colon = line.find(':');
   if (pattern == Pattern::kNone || colon == std::string_view::npos) return NeverHolds();
   std::vector<std::string> values;
@@ -122,10 +149,14 @@ EvaluatorPtr CompilePositionTrait(std::string_view line) {
   // Kind and "|" (2 bytes), the position word (8 bytes), ":"; the items follow.
   std::string_view word = text::GbkMid(line, 2, 8);
   std::size_t position;
-  if (word == "百位过滤") position = 0;
-  else if (word == "十位过滤") position = 1;
-  else if (word == "个位过滤") position = 2;
-  else return NeverHolds();
+  if (word == "百位过滤")
+    position = 0;
+  else if (word == "十位过滤")
+    position = 1;
+  else if (word == "个位过滤")
+    position = 2;
+  else
+    return NeverHolds();
   std::vector<PositionTrait::Item> items;
   for (std::string_view item : SplitList(SkipGbk(line, 11))) {
     const ShortName* name = FieldOfItem(item);

@@ -8,17 +8,41 @@
 #include "workbench/database/draw_history.h"
 
 // Condition fields: "field=value" conditions on a subject's three-digit result and characteristics,
-// shared by relation lines, statistical lines and the relation editor. In a premise a condition carries
-// a subject prefix: "F|" the previous draw, "C|" the current number; without one it means the current
-// number.
+// shared by relation lines, statistical lines and the relation editor. In a premise a condition
+// carries a subject prefix: "F|" the previous draw, "C|" the current number; without one it means
+// the current number.
 namespace kelto {
 
 class RunContext;
 
 enum class ConditionField {
-  kDigit, kHundreds, kTens, kUnits, kPair, kFrontTwo, kBackTwo, kSum, kSpan, kBigSmallRatio,
-  kOddEvenRatio, kBetType, kAverage, kRemainder, kAc, kSumTail, kDistance, kOddEvenPattern,
-  kBigSmallPattern, kPrimePattern, kRoadPattern, kBigMidSmall, kUpDownFlat, kNAP, kCWH, kAEL, kRSM,
+  kDigit,
+  kHundreds,
+  kTens,
+  kUnits,
+  kPair,
+  kFrontTwo,
+  kBackTwo,
+  kSum,
+  kSpan,
+  kBigSmallRatio,
+  kOddEvenRatio,
+  kBetType,
+  kAverage,
+  kRemainder,
+  kAc,
+  kSumTail,
+  kDistance,
+  kOddEvenPattern,
+  kBigSmallPattern,
+  kPrimePattern,
+  kRoadPattern,
+  kBigMidSmall,
+  kUpDownFlat,
+  kNAP,
+  kCWH,
+  kAEL,
+  kRSM,
   kUnknown,
 };
 
@@ -26,8 +50,8 @@ enum class ConditionField {
 ConditionField FieldOfName(std::string_view name);
 
 // The items field "=" value for every value of `field`, in the order the relation editor offers
-// them; `field` may be preceded by a prefix and "|" (the items never carry it). Empty for an unknown
-// field.
+// them; `field` may be preceded by a prefix and "|" (the items never carry it). Empty for an
+// unknown field.
 std::vector<std::string> FieldValueList(std::string_view field);
 
 // The value of `field` for a past draw, as text: computed from its result, or its stored

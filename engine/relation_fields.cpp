@@ -64,11 +64,14 @@ const std::vector<FieldRow>& Table() {
     t.push_back({ConditionField::kAc, "AC值", Range(1, 3)});
     t.push_back({ConditionField::kSumTail, "合值(尾数)", Range(0, 9)});
     t.push_back({ConditionField::kDistance, "码距值", Range(2, 16)});
-    t.push_back({ConditionField::kOddEvenPattern, "奇偶特征",
+    t.push_back({ConditionField::kOddEvenPattern,
+                 "奇偶特征",
                  {"奇奇奇", "奇奇偶", "奇偶奇", "奇偶偶", "偶偶奇", "偶奇奇", "偶奇偶", "偶偶偶"}});
-    t.push_back({ConditionField::kBigSmallPattern, "大小特征",
+    t.push_back({ConditionField::kBigSmallPattern,
+                 "大小特征",
                  {"大大大", "大大小", "大小大", "大小小", "小大大", "小大小", "小小大", "小小小"}});
-    t.push_back({ConditionField::kPrimePattern, "质合特征",
+    t.push_back({ConditionField::kPrimePattern,
+                 "质合特征",
                  {"质质质", "质质合", "质合质", "质合合", "合质质", "合合质", "合质合", "合合合"}});
     t.push_back({ConditionField::kRoadPattern, "012路特征", Triples({"0", "1", "2"})});
     t.push_back({ConditionField::kBigMidSmall, "大中小特征", Triples({"大", "中", "小"})});
@@ -97,12 +100,18 @@ bool IsIntegerField(ConditionField field) {
 
 int IntegerValue(ConditionField field, std::string_view result) {
   switch (field) {
-    case ConditionField::kSum: return DigitSum(result);
-    case ConditionField::kSpan: return SpanValue(result);
-    case ConditionField::kRemainder: return RemainderValue(result);
-    case ConditionField::kAc: return AcValue(result);
-    case ConditionField::kDistance: return CodeDistance(result);
-    default: return -1;
+    case ConditionField::kSum:
+      return DigitSum(result);
+    case ConditionField::kSpan:
+      return SpanValue(result);
+    case ConditionField::kRemainder:
+      return RemainderValue(result);
+    case ConditionField::kAc:
+      return AcValue(result);
+    case ConditionField::kDistance:
+      return CodeDistance(result);
+    default:
+      return -1;
   }
 }
 
@@ -110,20 +119,30 @@ int IntegerValue(ConditionField field, std::string_view result) {
 std::string Characteristic(ConditionField field, const Subject& s) {
   if (s.record) {
     switch (field) {
-      case ConditionField::kNAP: return s.record->nap;
-      case ConditionField::kCWH: return s.record->cwh;
-      case ConditionField::kAEL: return s.record->ael;
-      case ConditionField::kRSM: return s.record->rsm;
-      default: return {};
+      case ConditionField::kNAP:
+        return s.record->nap;
+      case ConditionField::kCWH:
+        return s.record->cwh;
+      case ConditionField::kAEL:
+        return s.record->ael;
+      case ConditionField::kRSM:
+        return s.record->rsm;
+      default:
+        return {};
     }
   }
   if (!s.context) return {};
   switch (field) {
-    case ConditionField::kNAP: return s.context->NAPCharacter(s.result);
-    case ConditionField::kCWH: return s.context->CWHCharacter(s.result);
-    case ConditionField::kAEL: return s.context->AELCharacter(s.result);
-    case ConditionField::kRSM: return s.context->RSMCharacter(s.result);
-    default: return {};
+    case ConditionField::kNAP:
+      return s.context->NAPCharacter(s.result);
+    case ConditionField::kCWH:
+      return s.context->CWHCharacter(s.result);
+    case ConditionField::kAEL:
+      return s.context->AELCharacter(s.result);
+    case ConditionField::kRSM:
+      return s.context->RSMCharacter(s.result);
+    default:
+      return {};
   }
 }
 
@@ -149,31 +168,49 @@ std::string FieldValue(ConditionField field, const Subject& s) {
     return v < 0 ? std::string() : std::to_string(v);
   }
   switch (field) {
-    case ConditionField::kDigit: return std::string(r);
-    case ConditionField::kHundreds: return std::string(r.substr(0, 1));
-    case ConditionField::kTens: return r.size() > 1 ? std::string(r.substr(1, 1)) : std::string();
-    case ConditionField::kUnits: return r.size() > 2 ? std::string(r.substr(2, 1)) : std::string();
-    case ConditionField::kPair: return GroupForm(r);
-    case ConditionField::kFrontTwo: return r.size() >= 2 ? std::string(r.substr(0, 2)) : std::string();
+    case ConditionField::kDigit:
+      return std::string(r);
+    case ConditionField::kHundreds:
+      return std::string(r.substr(0, 1));
+    case ConditionField::kTens:
+      return r.size() > 1 ? std::string(r.substr(1, 1)) : std::string();
+    case ConditionField::kUnits:
+      return r.size() > 2 ? std::string(r.substr(2, 1)) : std::string();
+    case ConditionField::kPair:
+      return GroupForm(r);
+    case ConditionField::kFrontTwo:
+      return r.size() >= 2 ? std::string(r.substr(0, 2)) : std::string();
     case ConditionField::kBackTwo:
       return r.size() >= 2 ? std::string(r.substr(r.size() - 2)) : std::string();
-    case ConditionField::kBigSmallRatio: return BigSmallRatio(r);
-    case ConditionField::kOddEvenRatio: return OddEvenRatio(r);
-    case ConditionField::kBetType: return IsNumber(r) ? BetType(r) : std::string();
-    case ConditionField::kAverage: return AverageText(r);
-    case ConditionField::kSumTail: return SumTail(r);
-    case ConditionField::kOddEvenPattern: return OddEvenPattern(r);
-    case ConditionField::kBigSmallPattern: return BigSmallPattern(r);
-    case ConditionField::kPrimePattern: return PrimeCompositePattern(r);
-    case ConditionField::kRoadPattern: return Road012Pattern(r);
-    case ConditionField::kBigMidSmall: return BigMidSmallPattern(r);
-    case ConditionField::kUpDownFlat: return UpDownFlatPattern(r);
+    case ConditionField::kBigSmallRatio:
+      return BigSmallRatio(r);
+    case ConditionField::kOddEvenRatio:
+      return OddEvenRatio(r);
+    case ConditionField::kBetType:
+      return IsNumber(r) ? BetType(r) : std::string();
+    case ConditionField::kAverage:
+      return AverageText(r);
+    case ConditionField::kSumTail:
+      return SumTail(r);
+    case ConditionField::kOddEvenPattern:
+      return OddEvenPattern(r);
+    case ConditionField::kBigSmallPattern:
+      return BigSmallPattern(r);
+    case ConditionField::kPrimePattern:
+      return PrimeCompositePattern(r);
+    case ConditionField::kRoadPattern:
+      return Road012Pattern(r);
+    case ConditionField::kBigMidSmall:
+      return BigMidSmallPattern(r);
+    case ConditionField::kUpDownFlat:
+      return UpDownFlatPattern(r);
     case ConditionField::kNAP:
     case ConditionField::kCWH:
     case ConditionField::kAEL:
     case ConditionField::kRSM:
       return Characteristic(field, s);
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -181,18 +218,22 @@ bool ConditionHolds(const ParsedCondition& c, const Subject& s) {
   const std::string_view r = s.result;
   const std::string_view v = c.value;
   switch (c.field) {
-    case ConditionField::kUnknown: return true;
+    case ConditionField::kUnknown:
+      return true;
     // An empty value names no digit and no pair: it occurs nowhere.
-    case ConditionField::kDigit: return !v.empty() && r.find(v) != std::string_view::npos;
-    case ConditionField::kPair: return !v.empty() && PairInGroupForm(r, v);
-    default: break;
+    case ConditionField::kDigit:
+      return !v.empty() && r.find(v) != std::string_view::npos;
+    case ConditionField::kPair:
+      return !v.empty() && PairInGroupForm(r, v);
+    default:
+      break;
   }
   if (IsIntegerField(c.field)) {
     // "As an integer": a value that is no integer equals nothing.
     return c.value_is_integer && IntegerValue(c.field, r) == c.integer;
   }
-  // Exact text equality; the computed texts are at most nine bytes and need no allocation. A subject
-  // without a value (a draw without result or stored characteristic) equals no value.
+  // Exact text equality; the computed texts are at most nine bytes and need no allocation. A
+  // subject without a value (a draw without result or stored characteristic) equals no value.
   const std::string value = FieldValue(c.field, s);
   return !value.empty() && value == v;
 }
@@ -200,11 +241,13 @@ bool ConditionHolds(const ParsedCondition& c, const Subject& s) {
 bool ConditionHoldsOnValue(const ParsedCondition& c, std::string_view value) {
   const std::string_view v = c.value;
   switch (c.field) {
-    case ConditionField::kUnknown: return true;
+    case ConditionField::kUnknown:
+      return true;
     case ConditionField::kDigit:  // the value is the result
     case ConditionField::kPair:   // the value is the group form
       return !v.empty() && value.find(v) != std::string_view::npos;
-    default: break;
+    default:
+      break;
   }
   if (IsIntegerField(c.field)) {
     int parsed;

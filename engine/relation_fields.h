@@ -8,12 +8,12 @@
 // The value of a condition field for one subject, and whether a parsed condition holds for it.
 namespace kelto::relation {
 
-// A subject of a condition: a three-digit result with either stored characteristics (a past draw) or
-// characteristics computed against the context's issue (a candidate).
+// A subject of a condition: a three-digit result with either stored characteristics (a past draw)
+// or characteristics computed against the context's issue (a candidate).
 struct Subject {
   std::string_view result;
-  const DrawRecord* record = nullptr;    // stored characteristics, when set
-  const RunContext* context = nullptr;   // otherwise computed against this context's issue
+  const DrawRecord* record = nullptr;   // stored characteristics, when set
+  const RunContext* context = nullptr;  // otherwise computed against this context's issue
 };
 
 // The field's value as text ("10" for a sum of 10, "组三", "冷温热"). Empty for an unknown field.

@@ -3,8 +3,9 @@
 #include <string_view>
 
 // Relation lines: "I|" + premise list + "T|" + kind + ":" + conclusion list. When the premise holds
-// for the candidate (and the previous draw), a "K" line keeps the candidate only when the conclusion
-// holds, a "D" line only when it does not. A premise that does not hold leaves the candidate alone.
+// for the candidate (and the previous draw), a "K" line keeps the candidate only when the
+// conclusion holds, a "D" line only when it does not. A premise that does not hold leaves the
+// candidate alone.
 namespace kelto {
 
 class RunContext;

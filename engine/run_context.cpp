@@ -34,8 +34,20 @@ std::uint64_t NextId() {
   return next++;
 }
 
-constexpr const char* kWords[3][3] = {
-    {"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
+constexpr const char* kWords[3][3] = {{"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
+
+// Each digit of the number replaced by its class character; a character in no class adds nothing,
+// as the characteristic functions do.
+std::string Characters(const std::array<unsigned char, 10>& classes, const char* const (&words)[3],
+                       std::string_view number) {
+  std::string out;
+  for (char c : number.substr(0, 3)) {
+    if (c < '0' || c > '9') continue;
+    unsigned char cls = classes[c - '0'];
+    if (cls < 3) out += words[cls];
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -53,8 +65,8 @@ RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
   previous_field_values_.resize(fields);
   if (const DrawRecord* prev = previous()) {
     for (std::size_t f = 0; f < fields; ++f)
-      previous_field_values_[f] = DrawFieldValue(*prev, relation::NameOfField(
-                                                            static_cast<ConditionField>(f)));
+      previous_field_values_[f] =
+          DrawFieldValue(*prev, relation::NameOfField(static_cast<ConditionField>(f)));
   }
 }
 
@@ -65,19 +77,6 @@ RunContext::~RunContext() = default;
 
 std::span<const DrawRecord> RunContext::history_window() const {
   return DrawHistory::Front(earlier_, kHistoryWindow);
-}
-
-// Each digit of the number replaced by its class character; a character in no class adds nothing,
-// as the characteristic functions do.
-static std::string Characters(const std::array<unsigned char, 10>& classes,
-                              const char* const (&words)[3], std::string_view number) {
-  std::string out;
-  for (char c : number.substr(0, 3)) {
-    if (c < '0' || c > '9') continue;
-    unsigned char cls = classes[c - '0'];
-    if (cls < 3) out += words[cls];
-  }
-  return out;
 }
 
 std::string RunContext::CWHCharacter(std::string_view number) const {

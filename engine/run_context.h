@@ -14,9 +14,10 @@
 #include "engine/line_tests.h"
 #include "workbench/database/draw_history.h"
 
-// What one filter run (or the validation of one draw) shares: the issue being bet on, the draws before
-// it, the previous draw, the issue's digit-class strings and the digests the history lines walk.
-// Everything that depends only on the issue is computed here once, not once per bet or per line.
+// What one filter run (or the validation of one draw) shares: the issue being bet on, the draws
+// before it, the previous draw, the issue's digit-class strings and the digests the history lines
+// walk. Everything that depends only on the issue is computed here once, not once per bet or per
+// line.
 //
 // How the filter run uses it:
 //
@@ -27,15 +28,16 @@
 //   // per bet:
 //   TextVerdict verdict = text.Test(bet, context);   // verdict.holds, verdict.failed_lines
 //
-// The context keeps a view of the draws it was given: the DrawHistory (or the span) must outlive it.
-// It is meant for one thread; its caches are filled on first use.
+// The context keeps a view of the draws it was given: the DrawHistory (or the span) must outlive
+// it. It is meant for one thread; its caches are filled on first use.
 namespace kelto {
 
 struct HistoryDigest;  // the facts a history line asks of the first N draws (condition_history.h)
 
 class RunContext {
  public:
-  // At most this many draws before the issue are walked by history lines (the run's history window).
+  // At most this many draws before the issue are walked by history lines (the run's history
+  // window).
   static constexpr std::size_t kHistoryWindow = 8000;
 
   // `earlier`: the draws before `issue`, newest first, e.g. DrawHistory::Before(issue).
@@ -62,16 +64,17 @@ class RunContext {
   const std::string& rsm_digits() const { return rsm_digits_; }
   const std::string& nap_digits() const { return nap_digits_; }
 
-  // A candidate's characteristic strings against the issue (冷温热, 复隔中, 邻孤传, 升平降). Without a
-  // previous draw the rise/flat/fall string is empty. Three characters fit a short string: no
-  // allocation.
+  // A candidate's characteristic strings against the issue (冷温热, 复隔中, 邻孤传, 升平降).
+  // Without a previous draw the rise/flat/fall string is empty. Three characters fit a short
+  // string: no allocation.
   std::string CWHCharacter(std::string_view number) const;
   std::string RSMCharacter(std::string_view number) const;
   std::string NAPCharacter(std::string_view number) const;
   std::string AELCharacter(std::string_view number) const;
 
-  // The previous draw's value of every condition field, indexed by ConditionField (relation_condition.h),
-  // as DrawFieldValue gives it; computed once. Empty texts when there is no previous draw.
+  // The previous draw's value of every condition field, indexed by ConditionField
+  // (relation_condition.h), as DrawFieldValue gives it; computed once. Empty texts when there is no
+  // previous draw.
   const std::vector<std::string>& previous_field_values() const { return previous_field_values_; }
 
   // Compiles a row's condition text once per run (see CompiledConditionText::Compile).

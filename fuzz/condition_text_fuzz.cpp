@@ -1,5 +1,5 @@
-// Any byte string as the condition text of any row, judged for a number (or a broken bet) under a run
-// with history and under one without.
+// Any byte string as the condition text of any row, judged for a number (or a broken bet) under a
+// run with history and under one without.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const kelto::RunContext* context : {&with_history, &without_history}) {
     kelto::CompiledConditionText compiled = context->Compile(text, test);
     kelto::TextVerdict verdict = compiled.Test(number, *context);
-    if (verdict.failed_lines < 0 || verdict.failed_lines > static_cast<int>(compiled.lines().size()))
+    if (verdict.failed_lines < 0 ||
+        verdict.failed_lines > static_cast<int>(compiled.lines().size()))
       __builtin_trap();
     for (const kelto::CompiledLine& line : compiled.lines()) (void)line.Holds(number, *context);
   }

@@ -5,8 +5,8 @@
 
 #include "workbench/database/draw_history.h"
 
-// Forty draws with stored characteristics, some of them odd (an undrawn issue, a short result), as a
-// real table may hold.
+// Forty draws with stored characteristics, some of them odd (an undrawn issue, a short result), as
+// a real table may hold.
 namespace kelto::fuzz {
 
 inline DrawHistory FuzzHistory() {

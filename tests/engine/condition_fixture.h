@@ -27,8 +27,8 @@ inline std::vector<DrawRecord> Draws(std::initializer_list<const char*> results_
 }
 
 inline DrawHistory DozenDraws() {
-  std::vector<DrawRecord> draws = Draws(
-      {"123", "456", "789", "111", "222", "333", "012", "345", "678", "901", "550", "246"});
+  std::vector<DrawRecord> draws =
+      Draws({"123", "456", "789", "111", "222", "333", "012", "345", "678", "901", "550", "246"});
   draws[0].cwh = "冷冷热";
   draws[0].rsm = "复复中";
   draws[0].ael = "升平降";

@@ -51,14 +51,14 @@ TEST_F(ConditionLinesTest, ToleranceBandWalksTheLinesInOrder) {
 }
 
 TEST_F(ConditionLinesTest, FailedLinesAreCountedAgainstTheBand) {
-  TextVerdict v = context_.TestConditionText("E|1-2\r\nK|AC值:1\r\nK|AC值:3\r\nK|AC值:2",
-                                             LineTest::kAc, "124");
+  TextVerdict v =
+      context_.TestConditionText("E|1-2\r\nK|AC值:1\r\nK|AC值:3\r\nK|AC值:2", LineTest::kAc, "124");
   EXPECT_TRUE(v.holds);
   EXPECT_EQ(v.failed_lines, 2);
   // A third failure is beyond the band's upper bound: the text fails at once.
-  EXPECT_FALSE(context_.TestConditionText("E|0-2\r\nK|AC值:1\r\nK|AC值:1\r\nK|AC值:1",
-                                          LineTest::kAc, "124")
-                   .holds);
+  EXPECT_FALSE(
+      context_.TestConditionText("E|0-2\r\nK|AC值:1\r\nK|AC值:1\r\nK|AC值:1", LineTest::kAc, "124")
+          .holds);
 }
 
 TEST_F(ConditionLinesTest, MalformedBandFailsLikeAMalformedLine) {
@@ -84,15 +84,15 @@ TEST_F(ConditionLinesTest, NumericLists) {
   Check({
       {LineTest::kAc, "K|AC值:1,x,3", "111", true},
       {LineTest::kAc, "K|AC值:1,x,3", "124", false},  // the walk stops at x
-      {LineTest::kAc, "K|AC值:3,", "124", true},       // a trailing "," matches nothing
+      {LineTest::kAc, "K|AC值:3,", "124", true},      // a trailing "," matches nothing
       {LineTest::kAc, "K|AC值:,", "124", false},
       {LineTest::kAc, "K|AC值:99999999999999999999,3", "124", true},
       {LineTest::kSum, "K|和值为:010,20", "127", true},  // compared as integers
       {LineTest::kSum, "K|和值为:9", "127", false},
-      {LineTest::kSum, "K|和值为:", "000", false},       // nine bytes: no values
-      {LineTest::kSum, "K|和值:0", "000", false},        // shorter still
-      {LineTest::kSumTail, "K|和尾值:6", "907", true},   // nine GBK bytes, twelve UTF-8 bytes
-      {LineTest::kSumTail, "K|和尾值:06", "907", false}, // compared as text
+      {LineTest::kSum, "K|和值为:", "000", false},        // nine bytes: no values
+      {LineTest::kSum, "K|和值:0", "000", false},         // shorter still
+      {LineTest::kSumTail, "K|和尾值:6", "907", true},    // nine GBK bytes, twelve UTF-8 bytes
+      {LineTest::kSumTail, "K|和尾值:06", "907", false},  // compared as text
       {LineTest::kDistance, "K|码距值:5,16", "900", true},
       {LineTest::kRoad, "K|012路:120", "150", true},
       {LineTest::kRoad, "K|012路:12", "150", false},
@@ -140,7 +140,7 @@ TEST_F(ConditionLinesTest, DigitTests) {
       {LineTest::kDigitCount, "K|:0369,G个1-2", "312", true},   // 3 only: n = 1
       {LineTest::kDigitCount, "K|:0369,G个1-2", "124", false},  // n = 0
       {LineTest::kDigitCount, "K|:0369,G个1-2", "369", false},  // n = 3
-      {LineTest::kDigitCount, "K|:0369", "312", false},          // no "G"
+      {LineTest::kDigitCount, "K|:0369", "312", false},         // no "G"
       {LineTest::kDigitCount, "K|:0369,G个x", "312", false},
   });
 }
@@ -223,8 +223,8 @@ TEST_F(ConditionLinesTest, HistoryDigestAgreesWithAWalkOfTheDraws) {
     if (criterion == "余数") return RemainderValue(n) == RemainderValue(r);
     return CodeDistance(n) == CodeDistance(r);
   };
-  for (const char* criterion :
-       {"直选类型", "定位两码", "组三类型", "任意两码", "组六类型", "和值", "合值", "跨度", "余数", "码距"}) {
+  for (const char* criterion : {"直选类型", "定位两码", "组三类型", "任意两码", "组六类型", "和值",
+                                "合值", "跨度", "余数", "码距"}) {
     for (int count : {0, 1, 4, 12}) {
       const std::string line = "K|0:" + std::string(criterion) + ":" + std::to_string(count);
       CompiledLine compiled = CompiledLine::Compile(line, LineTest::kHistory);

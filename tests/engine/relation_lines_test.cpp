@@ -49,7 +49,7 @@ TEST_F(RelationLinesTest, PremiseOnTheCandidate) {
 }
 
 TEST_F(RelationLinesTest, MalformedOrUnanchoredLines) {
-  EXPECT_FALSE(TestRelationLine("I|F|和值=6", "345", context_));  // no "T|"
+  EXPECT_FALSE(TestRelationLine("I|F|和值=6", "345", context_));            // no "T|"
   EXPECT_FALSE(TestRelationLine("I|F|和值=6T|X:百位=3", "345", context_));  // neither K nor D
   // Without a previous draw an "F|" premise never applies; "C|" premises still do.
   RunContext first(0, {});
@@ -64,17 +64,33 @@ TEST_F(RelationLinesTest, ConditionFields) {
     bool holds;
   };
   for (const C& c : std::vector<C>{
-           {"数字=7", "173", true},      {"数字=", "173", false},   {"百位=1", "173", true},
-           {"十位=7", "173", true},      {"个位=7", "173", false},  {"两码=13", "315", true},
-           {"两码=15", "315", false},    {"前二=17", "173", true},  {"后二=73", "173", true},
-           {"和值=011", "173", true},    {"和值=x", "173", false},  {"跨度=6", "173", true},
-           {"大小比=1:2", "173", true},  {"投注类型=组三", "177", true},
-           {"平均值=4", "173", true},    {"余数=2", "173", true},   {"AC值=3", "173", true},
-           {"合值(尾数)=1", "173", true}, {"码距值=5", "173", true},
-           {"奇偶特征=奇奇奇", "173", true}, {"012路特征=110", "173", true},
-           {"大中小特征=小大中", "173", true}, {"上下平特征=下上下", "173", true},
-           {"C|百位=1,F|百位=1", "173", true}, {"C|百位=1,F|百位=2", "173", false},
-           {"", "173", true},            {"无等号", "173", true},
+           {"数字=7", "173", true},
+           {"数字=", "173", false},
+           {"百位=1", "173", true},
+           {"十位=7", "173", true},
+           {"个位=7", "173", false},
+           {"两码=13", "315", true},
+           {"两码=15", "315", false},
+           {"前二=17", "173", true},
+           {"后二=73", "173", true},
+           {"和值=011", "173", true},
+           {"和值=x", "173", false},
+           {"跨度=6", "173", true},
+           {"大小比=1:2", "173", true},
+           {"投注类型=组三", "177", true},
+           {"平均值=4", "173", true},
+           {"余数=2", "173", true},
+           {"AC值=3", "173", true},
+           {"合值(尾数)=1", "173", true},
+           {"码距值=5", "173", true},
+           {"奇偶特征=奇奇奇", "173", true},
+           {"012路特征=110", "173", true},
+           {"大中小特征=小大中", "173", true},
+           {"上下平特征=下上下", "173", true},
+           {"C|百位=1,F|百位=1", "173", true},
+           {"C|百位=1,F|百位=2", "173", false},
+           {"", "173", true},
+           {"无等号", "173", true},
        }) {
     SCOPED_TRACE(c.list);
     EXPECT_EQ(MatchConditionList(c.list, c.number, context_), c.holds);
@@ -85,10 +101,12 @@ TEST_F(RelationLinesTest, ConditionFields) {
 // a past draw's are judged on the record itself. Both must agree for every field and value.
 TEST_F(RelationLinesTest, PreviousDrawValuesAgreeWithTheRecord) {
   const DrawRecord& previous = history_[0];
-  for (const char* field : {"数字", "百位", "十位", "个位", "两码", "前二", "后二", "和值", "跨度",
-                            "大小比", "奇偶比", "投注类型", "平均值", "余数", "AC值", "合值(尾数)",
-                            "码距值", "奇偶特征", "大小特征", "质合特征", "012路特征", "大中小特征",
-                            "上下平特征", "邻孤传特征", "冷温热特征", "升平降特征", "复隔中特征"}) {
+  for (const char* field :
+       {"数字",       "百位",       "十位",      "个位",       "两码",       "前二",
+        "后二",       "和值",       "跨度",      "大小比",     "奇偶比",     "投注类型",
+        "平均值",     "余数",       "AC值",      "合值(尾数)", "码距值",     "奇偶特征",
+        "大小特征",   "质合特征",   "012路特征", "大中小特征", "上下平特征", "邻孤传特征",
+        "冷温热特征", "升平降特征", "复隔中特征"}) {
     const Lines items = FieldValueList(field);
     ASSERT_FALSE(items.empty()) << field;
     int holding = 0;
@@ -112,7 +130,8 @@ TEST_F(RelationLinesTest, FieldValueLists) {
   EXPECT_EQ(FieldValueList("C|和值").front(), "和值=0");
   EXPECT_EQ(FieldValueList("C|和值").back(), "和值=27");
   EXPECT_EQ(FieldValueList("码距值").front(), "码距值=2");
-  EXPECT_EQ(FieldValueList("大小比"), (Lines{"大小比=0:3", "大小比=1:2", "大小比=2:1", "大小比=3:0"}));
+  EXPECT_EQ(FieldValueList("大小比"),
+            (Lines{"大小比=0:3", "大小比=1:2", "大小比=2:1", "大小比=3:0"}));
   Lines bms = FieldValueList("大中小特征");
   ASSERT_EQ(bms.size(), 27u);
   EXPECT_EQ(bms[1], "大中小特征=大大中");
@@ -184,15 +203,15 @@ TEST(StatisticExpansionTest, ExpandLinesKeepsOrdinaryLinesFirst) {
   EXPECT_EQ(ExpandStatisticLine("I|C|和值=6T|K:10Q数字:20%-100%", history.all()),
             (Lines{"I|C|和值=6T|K:数字=2"}));
   // Combinations first, then specifications, then the picked items, each in order.
-  EXPECT_EQ(ExpandStatisticLine("I|C|投注类型=所有T|D:10Q数字:20%-100%,12Q和值:25%-25%",
-                                history.all()),
-            (Lines{"I|C|投注类型=组三T|D:数字=1", "I|C|投注类型=组三T|D:数字=2",
-                   "I|C|投注类型=组三T|D:数字=3", "I|C|投注类型=组三T|D:和值=3",
-                   "I|C|投注类型=组三T|D:和值=6", "I|C|投注类型=组三T|D:和值=9",
-                   "I|C|投注类型=组三T|D:和值=10", "I|C|投注类型=组六T|D:和值=12"}));
+  EXPECT_EQ(
+      ExpandStatisticLine("I|C|投注类型=所有T|D:10Q数字:20%-100%,12Q和值:25%-25%", history.all()),
+      (Lines{"I|C|投注类型=组三T|D:数字=1", "I|C|投注类型=组三T|D:数字=2",
+             "I|C|投注类型=组三T|D:数字=3", "I|C|投注类型=组三T|D:和值=3",
+             "I|C|投注类型=组三T|D:和值=6", "I|C|投注类型=组三T|D:和值=9",
+             "I|C|投注类型=组三T|D:和值=10", "I|C|投注类型=组六T|D:和值=12"}));
   EXPECT_TRUE(ExpandStatisticLine("I|C|和值=6K:10Q数字:20%-100%", history.all()).empty());
-  EXPECT_EQ(ExpandStatisticLines({"A%T|K:10Q数字:20%-100%", "E|0-1", "I|C|和值=6T|K:10Q数字:20%-100%",
-                                  "I|C|和值=1T|K:百位=1"},
+  EXPECT_EQ(ExpandStatisticLines({"A%T|K:10Q数字:20%-100%", "E|0-1",
+                                  "I|C|和值=6T|K:10Q数字:20%-100%", "I|C|和值=1T|K:百位=1"},
                                  history.all()),
             (Lines{"E|0-1", "I|C|和值=1T|K:百位=1", "I|T|K:数字=1", "I|C|和值=6T|K:数字=2"}));
 }
