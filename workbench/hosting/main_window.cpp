@@ -177,6 +177,11 @@ void TKelto3DMianFrm::OnActivated() {
     setWindowTitle(base_caption_ + QLatin1Char(' ') + Qs(info.version));
     links_ = std::make_unique<WebLinks>(std::move(info));
   }
+  // Only the return from a module window reloads: a message box or file dialog of the window's own
+  // also activates it on closing, and reloading then would throw away the picks made since the last
+  // commit of ~Temp.ksx.
+  if (!reload_on_activation_) return;
+  reload_on_activation_ = false;
   session_.Activate();
   ShowDrawTime();
   Render();
@@ -221,16 +226,22 @@ void TKelto3DMianFrm::Filter() {
 
 void TKelto3DMianFrm::OpenRowEditor(int row) {
   if (const RowModule* module = FindRowModule(row)) {
-    CallRowModule(*module, &host_, selection_.issue());
+    HostModule([&] { return CallRowModule(*module, &host_, selection_.issue()); });
   }
 }
 
 void TKelto3DMianFrm::CheckOut() {
   session_.SaveTemp();
-  CallCheckOut(&host_, selection_.issue());
+  HostModule([&] { return CallCheckOut(&host_, selection_.issue()); });
 }
 
-void TKelto3DMianFrm::PrizeQuery() { CallPrize(&host_, selection_.bets(), prompter_); }
+void TKelto3DMianFrm::PrizeQuery() {
+  HostModule([&] { return CallPrize(&host_, selection_.bets(), prompter_); });
+}
+
+void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
+  reload_on_activation_ = call() || reload_on_activation_;
+}
 
 void TKelto3DMianFrm::OpenHelp(std::string_view page) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(page))));

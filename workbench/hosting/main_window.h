@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class TKelto3DMianFrm : public QDialog {
   QToolBar* BuildToolBar();  // main_window_menus.cpp
   void InstallHook();        // main_window_hosting.cpp
   void OnActivated();
+  // Runs a module call; when a module window did show, the window's next activation reloads
+  // ~Temp.ksx, which the module may have written.
+  void HostModule(const std::function<bool()>& call);
   void OnSetState();
   void ShowDrawTime();
   void StartTool(std::initializer_list<const char*> programs, const QString& what);
@@ -88,6 +92,7 @@ class TKelto3DMianFrm : public QDialog {
   SettingsSession session_;
   std::unique_ptr<WebLinks> links_;
   bool activated_once_ = false;
+  bool reload_on_activation_ = true;  // the first show, and the return from a module window
   bool cancel_posted_ = false;
   QString base_caption_;
 

@@ -30,7 +30,7 @@ void TKelto3DMianFrm::InstallHook() {
   }
   for (const GuideModule& g : GuideModules()) {
     const GuideModule* module = &g;
-    auto open = [this, module] { CallGuideModule(*module, &host_); };
+    auto open = [this, module] { HostModule([&] { return CallGuideModule(*module, &host_); }); };
     hook_->On(g.message, open);
     if (!g.null_message.empty()) hook_->On(g.null_message, open);
   }

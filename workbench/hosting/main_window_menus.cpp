@@ -68,8 +68,9 @@ void TKelto3DMianFrm::BuildMenus() {
       bet, QStringLiteral("投注"), [this] { Generate(); }, QKeySequence(Qt::Key_F5));
   Later(bet, QStringLiteral("打印"), QKeySequence(Qt::Key_F7));
   Later(bet, QStringLiteral("输出文本"));
-  Item(bet, QStringLiteral("倍投计算器"),
-       [this] { CallFormsModule(kStakeCalcModule, "GetMCalcFrmClass", &host_); });
+  Item(bet, QStringLiteral("倍投计算器"), [this] {
+    HostModule([&] { return CallFormsModule(kStakeCalcModule, "GetMCalcFrmClass", &host_); });
+  });
   bet->addSeparator();
   Item(bet, QStringLiteral("合并投注"), [this] {
     selection_.Merge();
@@ -126,8 +127,9 @@ void TKelto3DMianFrm::BuildMenus() {
        [this] { OpenVendorPage(VendorSite::kForum, "/Showforum-16.aspx"); });
   Item(help, QStringLiteral("Kelto论坛"), [this] { OpenVendorPage(VendorSite::kForum, "/"); });
   help->addSeparator();
-  Item(help, QStringLiteral("关于..."),
-       [this] { CallFormsModule(kAboutModule, "GetAboutFrmClass", &host_); });
+  Item(help, QStringLiteral("关于..."), [this] {
+    HostModule([&] { return CallFormsModule(kAboutModule, "GetAboutFrmClass", &host_); });
+  });
 
   // Shortcuts work while any control of the window has focus.
   for (QAction* action : menu_bar_->findChildren<QAction*>()) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -241,6 +242,41 @@ TEST_F(WorkbenchWindowTest, GenerationRefusalsAndConversionsShowInTheWindow) {
   EXPECT_EQ(GridBets().size(), 6u);
 }
 
+// "历史开奖" on asks for the progress dialog of sBusyFilter; the run steps it and it goes away at
+// the end.
+TEST_F(WorkbenchWindowTest, HeavyRowsRunUnderTheProgressDialog) {
+  fs::create_symlink(KELTO_APP_DIR "/Bin/Forms/sBusyFilter.so",
+                     db_.dir() / "Bin" / "Forms" / "sBusyFilter.so");
+  TKelto3DMianFrm& w = Open();
+  for (Position p : {Position::kHundreds, Position::kTens, Position::kUnits}) {
+    Choose(w.selection_panel()->quick_select(p), QStringLiteral("全选"));
+  }
+  w.Generate();
+  ASSERT_EQ(w.selection().bet_count(), 1000u);
+
+  class ProgressWatch : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched)) ++shown;
+      return false;
+    }
+    int shown = 0;
+  } watch;
+  qApp->installEventFilter(&watch);
+  QTest::mouseClick(w.filter_tabs()->row(kHistoryRow).enable, Qt::LeftButton);
+  QTest::mouseClick(w.filter_tabs()->row(kSumRow).enable, Qt::LeftButton);
+  Choose(w.filter_tabs()->row(kSumRow).from, "27");
+  w.Filter();
+  Deliver();
+  qApp->removeEventFilter(&watch);
+
+  EXPECT_EQ(watch.shown, 1);
+  EXPECT_EQ(GridBets(), std::vector<std::string>{"999"});
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<QProgressDialog*>(top) && top->isVisible());
+  }
+}
+
 TEST_F(WorkbenchWindowTest, EditorHandOverCancelAndNullReachTheRow) {
   TKelto3DMianFrm& w = Open();
   ShowTab(2);
@@ -352,8 +388,17 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
   EXPECT_TRUE(row.enable->isChecked());
   EXPECT_EQ(row.text->toPlainText(), QStringLiteral("E|0-1\nK|和尾值:1"));
 
-  // A module wrote the file while its window was up; the next activation picks it up.
+  // The window's own message boxes and file dialogs also activate it when they close; that must not
+  // throw away picks made since the last commit.
   ASSERT_TRUE(text::WriteTextFile(db_.dir() / "~Temp.ksx", {"[投注信息]", "第一位(百)=79"}));
+  Activate();
+  EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
+
+  // An editor wrote the file while its window was up; the return to the workbench picks it up.
+  ShowTab(2);
+  ScriptEditor("SummValueCancel", "", false);
+  QTest::mouseClick(row.settings, Qt::LeftButton);
+  Deliver();
   Activate();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9"));
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "79");
