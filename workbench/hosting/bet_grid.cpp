@@ -65,7 +65,17 @@ BetGrid::BetGrid(NumberSelection& selection, Prompter& prompter, std::function<v
 }
 
 void BetGrid::Render() {
+  const BetButtons& b = selection_.buttons();
+  to_six_->setEnabled(b.to_group_six);
+  to_three_->setEnabled(b.to_group_three);
+  toggle_->setEnabled(b.toggle);
+  toggle_->setText(Qs(b.toggle_caption));
+
   const auto& bets = selection_.bets();
+  if (filled_ && bets == shown_ && selection_.row_numbering() == shown_numbering_) return;
+  filled_ = true;
+  shown_ = bets;
+  shown_numbering_ = selection_.row_numbering();
   table_->setUpdatesEnabled(false);
   if (bets.empty()) {
     table_->setRowCount(1);
@@ -80,11 +90,6 @@ void BetGrid::Render() {
     }
   }
   table_->setUpdatesEnabled(true);
-  const BetButtons& b = selection_.buttons();
-  to_six_->setEnabled(b.to_group_six);
-  to_three_->setEnabled(b.to_group_three);
-  toggle_->setEnabled(b.toggle);
-  toggle_->setText(Qs(b.toggle_caption));
 }
 
 }  // namespace kelto

@@ -15,7 +15,7 @@ namespace {
 // framed in blue on a light blue fill with its caption in white.
 constexpr const char* kMenuStyle =
     "QMenu { background: white; border: 1px solid #a0a0a0; }"
-    "QMenu::item { padding: 4px 16px 4px 25px; border-left: 20px solid palette(button);"
+    "QMenu::item { padding: 4px 16px 4px 5px; border-left: 20px solid palette(button);"
     " margin-left: 0px; }"
     "QMenu::item:selected { background: rgb(0, 160, 225); border: 1px solid blue; color: white; }"
     "QMenu::item:disabled { color: #909090; }"
