@@ -46,8 +46,9 @@ TEST_F(ConditionLinesTest, ToleranceBandWalksTheLinesInOrder) {
   // Without a band every line must hold.
   EXPECT_TRUE(Text("K|AC值:3\r\nK|AC值:1,3", LineTest::kAc, "124"));
   EXPECT_FALSE(Text("K|AC值:3\r\nK|AC值:1", LineTest::kAc, "124"));
-  // Blanks and stray line feeds vanish; an empty line is no line.
+  // Blanks and stray line feeds vanish; an empty line is no line, and a text of none is not judged.
   EXPECT_TRUE(Text(" K | AC值 : 3 \r\n\r\n\n", LineTest::kAc, "124"));
+  EXPECT_TRUE(context_.Compile(" \r\n \n", LineTest::kAc).empty());
 }
 
 TEST_F(ConditionLinesTest, FailedLinesAreCountedAgainstTheBand) {

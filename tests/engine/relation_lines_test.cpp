@@ -161,6 +161,8 @@ TEST(StatisticExpansionTest, ExpandAllValues) {
                         "C|余数=1,F|投注类型=组三", "C|余数=1,F|投注类型=组六",
                         "C|余数=2,F|投注类型=组三", "C|余数=2,F|投注类型=组六"}));
   EXPECT_EQ(ExpandAllValues(""), (Lines{""}));
+  // Without a subject prefix the values carry none either.
+  EXPECT_EQ(ExpandAllValues("余数=所有"), (Lines{"余数=0", "余数=1", "余数=2"}));
   EXPECT_TRUE(ExpandAllValues("C|未知=所有").empty());
   // 100 × 100 × 28 combinations are beyond any statistic: nothing.
   EXPECT_EQ(ExpandAllValues("C|前二=所有,F|后二=所有").size(), 10000u);
