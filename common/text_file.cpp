@@ -1,13 +1,13 @@
 #include "common/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <random>
+#include <atomic>
 
 #include "common/text.h"
 
@@ -25,16 +25,35 @@ std::string Describe(const std::filesystem::path& path, int err) {
 }  // namespace
 
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, Describe(path, errno ? errno : ENOENT));
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, Describe(path, errno));
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    SetError(error, Describe(path, EIO));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : errno ? errno : EINVAL;
+    ::close(fd);
+    SetError(error, Describe(path, err));
     return false;
   }
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      bytes.clear();
+      SetError(error, Describe(path, err));
+      return false;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return true;
 }
 
@@ -42,9 +61,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
                      Durability durability) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::random_device rd;
-  std::filesystem::path temp =
-      dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temp = dir / ("." + path.filename().string() + ".tmp" +
+                                      std::to_string(::getpid()) + "." + std::to_string(++counter));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     SetError(error, Describe(temp, errno));

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "editors/frame/delimited_text.h"
-#include "editors/frame/guarded_text_file.h"
+#include "common/text_file.h"
 
 namespace kelto::editors {
 namespace {
@@ -123,7 +123,7 @@ bool LoadFilterEntryFile(const std::filesystem::path& path, std::string_view key
                          FilterEntryContent& content, std::string& error) {
   content = {};
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines, error)) return false;
+  if (!text::ReadTextFile(path, lines, &error)) return false;
   content = ReadFilterEntry(lines, key);
   return true;
 }
@@ -134,12 +134,12 @@ bool SaveFilterEntryFile(const std::filesystem::path& path, std::string_view key
   std::vector<std::string> lines;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    if (!ReadLines(path, lines, error)) return false;
+    if (!text::ReadTextFile(path, lines, &error)) return false;
   }
   // An empty file is started like a new one: an entry on its first line could never be read back.
   if (lines.empty()) lines.emplace_back(kNewFileHeader);
   PlaceFilterEntry(lines, key, band, conditions);
-  return WriteLines(path, lines, error);
+  return text::WriteTextFile(path, lines, &error);
 }
 
 }  // namespace kelto::editors

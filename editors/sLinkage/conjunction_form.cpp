@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "editors/frame/guarded_text_file.h"
+#include "common/text_file.h"
 
 namespace kelto::editors {
 namespace {
@@ -203,7 +203,7 @@ void TfConjunction::SaveFile() {
   std::vector<std::string> lines = {kFileHeader};
   for (const std::string& row : Rows()) lines.push_back(row);
   std::string error;
-  if (!WriteLines(*path, lines, error)) ShowFileError(error);
+  if (!text::WriteTextFile(*path, lines, &error)) ShowFileError(error);
 }
 
 void TfConjunction::LoadFile() {
@@ -213,7 +213,7 @@ void TfConjunction::LoadFile() {
   condition_list()->clear();
   std::vector<std::string> lines;
   std::string error;
-  if (!ReadLines(*path, lines, error)) {
+  if (!text::ReadTextFile(*path, lines, &error)) {
     ShowFileError(error);
     return;
   }

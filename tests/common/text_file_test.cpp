@@ -59,6 +59,17 @@ TEST_F(TextFileTest, FailuresAreReportedWithAReason) {
   error.clear();
   EXPECT_FALSE(WriteFileAtomic(dir_ / "no_such_dir" / "x.txt", "x", &error));
   EXPECT_FALSE(error.empty());
+  // A folder where a file should be is an error with a reason, never an exception.
+  std::filesystem::create_directories(dir_ / "folder");
+  error.clear();
+  EXPECT_FALSE(ReadFileBytes(dir_ / "folder", bytes, &error));
+  EXPECT_NE(error.find("folder"), std::string::npos);
+  std::vector<std::string> lines;
+  EXPECT_FALSE(ReadTextFile(dir_ / "folder", lines, &error));
+  error.clear();
+  EXPECT_FALSE(WriteFileAtomic(dir_ / "folder", "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder"));
 }
 
 }  // namespace
