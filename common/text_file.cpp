@@ -106,7 +106,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
     std::size_t nl = text.find('\n', start);
     std::size_t end = nl == std::string_view::npos ? text.size() : nl;
     std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
+    // Extra CRs before the LF (a line written with a doubled CR) belong to the line ending too.
+    while (stop > start && text[stop - 1] == '\r') --stop;
     lines.emplace_back(text.substr(start, stop - start));
     if (nl == std::string_view::npos) break;
     start = nl + 1;

@@ -36,6 +36,7 @@ TEST_F(TextFileTest, WritesGbkWithCrLfAndNoByteOrderMark) {
 TEST_F(TextFileTest, ReadsLfAndMissingFinalEnding) {
   EXPECT_EQ(SplitLines("a\nb\r\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitLines("a\r\r\nb\rc"), (std::vector<std::string>{"a", "b\rc"}));
   EXPECT_TRUE(SplitLines("").empty());
 }
 

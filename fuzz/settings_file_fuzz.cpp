@@ -1,0 +1,31 @@
+// Settings files (.ksx, ~Temp.ksx) are written by users and by plug-ins: loading any bytes must
+// leave a usable state, and saving that state must load back to itself.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "common/text_file.h"
+#include "workbench/selection/filter_panel.h"
+#include "workbench/selection/number_selection.h"
+#include "workbench/settings/settings_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> lines = kelto::text::SplitLines(kelto::text::GbkToUtf8(bytes));
+  kelto::NumberSelection selection;
+  kelto::FilterPanel panel;
+  kelto::ApplySettingsLines(lines, selection, panel);
+  auto cycle = [](const std::vector<std::string>& file) {
+    kelto::NumberSelection s;
+    kelto::FilterPanel p;
+    kelto::ApplySettingsLines(file, s, p);
+    return kelto::BuildSettingsLines(s, p);
+  };
+  std::vector<std::string> once = cycle(kelto::BuildSettingsLines(selection, panel));
+  if (cycle(once) != once) std::abort();
+  return 0;
+}
