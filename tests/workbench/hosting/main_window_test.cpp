@@ -216,6 +216,32 @@ TEST_F(WorkbenchWindowTest, TypicalRequestDigitsBetRowOnFilterAndRestore) {
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 
+TEST_F(WorkbenchWindowTest, TheTypicalRequestWorksFromTheKeyboard) {
+  TKelto3DMianFrm& w = Open();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  SelectionPanel* s = w.selection_panel();
+  auto press = [](QWidget* control) {
+    ASSERT_NE(control->focusPolicy() & Qt::TabFocus, 0) << "reachable with Tab";
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Space);
+  };
+  press(s->digit_button(Position::kHundreds, 4));
+  press(s->digit_button(Position::kTens, 5));
+  press(s->digit_button(Position::kTens, 6));
+  press(s->digit_button(Position::kUnits, 0));
+  QTest::keyClick(&w, Qt::Key_F5);
+  EXPECT_EQ(GridBets(), (std::vector<std::string>{"450", "460"}));
+
+  press(w.filter_tabs()->row(kSumRow).enable);
+  QComboBox* to = w.filter_tabs()->row(kSumRow).to;
+  to->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 18; ++i) QTest::keyClick(to, Qt::Key_Up);  // 27 down to 9
+  EXPECT_EQ(w.panel().row(kSumRow).to, 9);
+  QTest::keyClick(&w, Qt::Key_F6);
+  EXPECT_EQ(GridBets(), std::vector<std::string>{"450"});
+}
+
 TEST_F(WorkbenchWindowTest, GenerationRefusalsAndConversionsShowInTheWindow) {
   TKelto3DMianFrm& w = Open();
   SelectionPanel* s = w.selection_panel();
