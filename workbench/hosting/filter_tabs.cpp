@@ -169,7 +169,7 @@ void FilterTabs::BuildConditionRow(int index, QGridLayout* grid, int line) {
   r.text = new QPlainTextEdit;
   r.text->setReadOnly(true);
   r.text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  r.text->setFixedHeight(24);
+  r.text->setFixedHeight(38);  // two lines: the band and the first condition
   r.text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   r.text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   r.text->setMinimumWidth(120);
