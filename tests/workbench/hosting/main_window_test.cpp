@@ -19,11 +19,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "common/messages.h"
+#include "common/modules.h"
 #include "common/program_folder.h"
 #include "common/shared_memory.h"
 #include "common/short_string.h"
@@ -480,6 +482,34 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled)
     EXPECT_FALSE(w.FindAction(QString::fromUtf8(later))->isEnabled()) << later;
   }
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());
+}
+
+// The module's export as the launcher calls it: the window runs modally, and closing it posts
+// "Cancel".
+TEST_F(WorkbenchWindowTest, TheModuleEntryRunsTheWindowAndPostsCancelWhenItCloses) {
+  using Entry = void(HostApplication*);
+  Entry* entry =
+      modules::FindEntryAs<Entry>(KELTO_APP_DIR "/Bin/Forms/KeltoMain.so", "GetMainFormClass");
+  ASSERT_TRUE(entry);
+  QString title;
+  QTimer closer;
+  closer.setInterval(20);
+  int ticks = 0;
+  // Closed once its first activation has put the version into the caption (or after two seconds).
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || (!modal->windowTitle().endsWith("9.9.9") && ++ticks < 100)) return;
+    title = modal->windowTitle();
+    modal->close();
+  });
+  closer.start();
+  MessageCounter cancel("Cancel");
+  HostApplication host{qApp, nullptr, nullptr};
+  entry(&host);
+  closer.stop();
+  Deliver();
+  EXPECT_EQ(title, QStringLiteral("Kelto排列三Zerran 9.9.9"));
+  EXPECT_EQ(cancel.count, 1);
 }
 
 // The window with its 32 rows, grid and pickers fits a 1366x768 screen. With KELTO_SCREENSHOT set
