@@ -94,7 +94,9 @@ bool MatchParsedConditions(std::span<const ParsedCondition> conditions, std::str
         return false;
       continue;
     }
-    if (!relation::ConditionHolds(c, {number, nullptr, &context})) return false;
+    if (!relation::ConditionHoldsOnValue(
+            c, context.CandidateFieldValue(number, static_cast<std::size_t>(c.field))))
+      return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/run_context.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/characteristics.h"
@@ -63,6 +64,8 @@ RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
   classes_[2] = ClassesOf(nap_digits_);
   const auto fields = static_cast<std::size_t>(ConditionField::kUnknown);
   previous_field_values_.resize(fields);
+  candidate_values_.resize(fields);
+  candidate_known_.assign(fields, 0);
   if (const DrawRecord* prev = previous()) {
     for (std::size_t f = 0; f < fields; ++f)
       previous_field_values_[f] =
@@ -91,6 +94,22 @@ std::string RunContext::NAPCharacter(std::string_view number) const {
 std::string RunContext::AELCharacter(std::string_view number) const {
   if (earlier_.empty()) return {};
   return CompareAEL(earlier_[0].result, number);
+}
+
+const std::string& RunContext::CandidateFieldValue(std::string_view number,
+                                                   std::size_t field) const {
+  static const std::string kNone;
+  if (field >= candidate_values_.size()) return kNone;
+  if (number != candidate_) {
+    candidate_.assign(number);
+    std::fill(candidate_known_.begin(), candidate_known_.end(), 0);
+  }
+  if (!candidate_known_[field]) {
+    candidate_values_[field] =
+        relation::FieldValue(static_cast<ConditionField>(field), {candidate_, nullptr, this});
+    candidate_known_[field] = 1;
+  }
+  return candidate_values_[field];
 }
 
 CompiledConditionText RunContext::Compile(std::string_view condition_text, LineTest test) const {

@@ -77,6 +77,11 @@ class RunContext {
   // previous draw.
   const std::vector<std::string>& previous_field_values() const { return previous_field_values_; }
 
+  // A candidate's value of condition field number `field` (ConditionField order), as FieldValue
+  // gives it. The values of the last number asked about are kept, so the many relation lines of a
+  // row judge one bet without computing a value twice; nothing is allocated.
+  const std::string& CandidateFieldValue(std::string_view number, std::size_t field) const;
+
   // Compiles a row's condition text once per run (see CompiledConditionText::Compile).
   CompiledConditionText Compile(std::string_view condition_text, LineTest test) const;
 
@@ -98,6 +103,10 @@ class RunContext {
   // Class index (0, 1, 2) of every digit per family, read by the character functions.
   std::array<std::array<unsigned char, 10>, 3> classes_{};
   mutable std::map<std::size_t, std::unique_ptr<HistoryDigest>> history_digests_;
+  // The last candidate's field values, filled field by field as they are asked for.
+  mutable std::string candidate_;
+  mutable std::vector<std::string> candidate_values_;
+  mutable std::vector<unsigned char> candidate_known_;
 };
 
 }  // namespace kelto

@@ -97,9 +97,10 @@ TEST_F(RelationLinesTest, ConditionFields) {
   }
 }
 
-// A candidate's "F|" conditions are judged from the previous draw's values computed once per run;
-// a past draw's are judged on the record itself. Both must agree for every field and value.
-TEST_F(RelationLinesTest, PreviousDrawValuesAgreeWithTheRecord) {
+// A candidate's conditions are judged from field values computed once per run (the previous draw)
+// or once per bet (the candidate); a past draw's are judged on its record. Both must agree for
+// every field and value: a record made of the candidate and its characteristics stands in for it.
+TEST_F(RelationLinesTest, CachedFieldValuesAgreeWithTheRecord) {
   const DrawRecord& previous = history_[0];
   for (const char* field :
        {"数字",       "百位",       "十位",      "个位",       "两码",       "前二",
@@ -109,14 +110,28 @@ TEST_F(RelationLinesTest, PreviousDrawValuesAgreeWithTheRecord) {
         "冷温热特征", "升平降特征", "复隔中特征"}) {
     const Lines items = FieldValueList(field);
     ASSERT_FALSE(items.empty()) << field;
+    for (const char* number : {"000", "173", "955", "123"}) {
+      const DrawRecord candidate{0,
+                                 number,
+                                 context_.CWHCharacter(number),
+                                 context_.RSMCharacter(number),
+                                 context_.AELCharacter(number),
+                                 context_.NAPCharacter(number)};
+      int holding = 0;
+      for (const std::string& item : items) {
+        const bool expected = MatchDrawConditions("C|" + item, candidate, previous);
+        EXPECT_EQ(MatchConditionList("C|" + item, number, context_), expected) << item << number;
+        holding += expected;
+      }
+      EXPECT_GE(holding, 1) << field << number;  // every number has a value in every list
+    }
     int holding = 0;
     for (const std::string& item : items) {
-      const std::string condition = "F|" + item;
-      const bool expected = MatchDrawConditions(condition, history_[5], previous);
-      EXPECT_EQ(MatchConditionList(condition, "000", context_), expected) << condition;
+      const bool expected = MatchDrawConditions("F|" + item, history_[5], previous);
+      EXPECT_EQ(MatchConditionList("F|" + item, "000", context_), expected) << item;
       holding += expected;
     }
-    EXPECT_GE(holding, 1) << field;  // the previous draw has a value in every list
+    EXPECT_GE(holding, 1) << field;
   }
 }
 
