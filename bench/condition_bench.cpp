@@ -162,6 +162,20 @@ BENCHMARK(BM_ExpandStatisticLines)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A wide statistic beyond the heavy setup: 28 × 4 premises, each walking the whole history.
+void BM_ExpandWideStatistic(benchmark::State& state) {
+  const std::vector<std::string> lines{"I|C|和值=所有,F|大小比=所有T|K:8000Q数字:12%-100%"};
+  auto earlier = History().Before(NextIssue());
+  std::size_t expanded = 0;
+  for (auto _ : state) {
+    auto result = kelto::ExpandStatisticLines(lines, earlier);
+    expanded = result.size();
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["expanded_lines"] = static_cast<double>(expanded);
+}
+BENCHMARK(BM_ExpandWideStatistic)->Unit(benchmark::kMillisecond);
+
 // History lines alone: the digest is built once per run, after which each bet is a lookup.
 void BM_HistoryRowThousandBets(benchmark::State& state) {
   const std::vector<std::string> bets = AllBets();
