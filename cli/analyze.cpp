@@ -1,10 +1,14 @@
+#include <filesystem>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/command.h"
+#include "engine/characteristics_db.h"
 #include "engine/indicators.h"
+#include "workbench/database/database_path.h"
+#include "workbench/database/statement_texts.h"
 
 namespace kelto::cli {
 namespace {
@@ -29,17 +33,41 @@ std::string Join(std::string_view category, std::span<const std::string_view> ty
 }  // namespace
 
 int RunAnalyze(CommandContext& ctx) {
-  if (ctx.args.size() != 1) {
-    ctx.err << "usage: kelto analyze NUMBER\n";
+  // NUMBER, and optionally --issue ISSUE with --db PATH, in any order.
+  std::vector<std::string> positional;
+  std::string issue, db;
+  bool bad = false;
+  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
+    const std::string& a = ctx.args[i];
+    if ((a == "--issue" || a == "--db") && i + 1 < ctx.args.size())
+      (a == "--issue" ? issue : db) = ctx.args[++i];
+    else if (a.starts_with("--"))
+      bad = true;
+    else
+      positional.push_back(a);
+  }
+  if (bad || positional.size() != 1 || (!db.empty() && issue.empty())) {
+    ctx.err << "usage: kelto analyze NUMBER [--issue ISSUE [--db PATH]]\n";
     return 2;
   }
-  const std::string& n = ctx.args[0];
+  const std::string& n = positional[0];
   if (!IsNumber(n)) {
     std::string shown = n;  // control characters would break the one-line message
     for (char& c : shown)
       if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
     ctx.err << "kelto analyze: '" << shown << "' is not a number of exactly three digits\n";
     return 2;
+  }
+  const ScopedDataBasePath chosen(db);
+  if (!issue.empty()) {
+    if (!statements::IsDecimalInteger(issue)) {
+      ctx.err << "kelto analyze: the issue must be a whole number\n";
+      return 2;
+    }
+    if (!std::filesystem::exists(DataBasePath())) {
+      ctx.err << "kelto analyze: no draw database at " << DataBasePath().string() << '\n';
+      return 2;
+    }
   }
   const std::pair<std::string_view, std::string> lines[] = {
       {"奇数个数", std::to_string(OddCount(n))},
@@ -66,6 +94,15 @@ int RunAnalyze(CommandContext& ctx) {
       {"大中小特征", BigMidSmallPattern(n)},
   };
   for (const auto& [key, value] : lines) ctx.out << key << '=' << value << '\n';
+  if (issue.empty()) return 0;
+  // Against the draws before the issue: the characteristics, then the digit classes they come from.
+  const std::pair<std::string_view, std::string> history_lines[] = {
+      {"冷温热特征", GetCWHCharacter(issue, n)}, {"复隔中特征", GetRSMCharacter(issue, n)},
+      {"邻孤传特征", GetNAPCharacter(issue, n)}, {"升平降特征", GetAELCharacter(issue, n)},
+      {"冷温热分布", GetCWHDigits(issue)},       {"复隔中分布", GetRSMDigits(issue)},
+      {"邻孤传分布", GetNAPDigits(issue)},
+  };
+  for (const auto& [key, value] : history_lines) ctx.out << key << '=' << value << '\n';
   return 0;
 }
 

@@ -83,6 +83,46 @@ TEST(ImportCommandTest, BadUsage) {
   EXPECT_EQ(Import({(db.dir() / "missing.csv").string()}).code, 1);
 }
 
+Outcome Analyze(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  CommandContext ctx{std::move(args), out, err};
+  const int code = RunAnalyze(ctx);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ImportCommandTest, AnalyzeReadsTheImportedDrawsBeforeAnIssue) {
+  TempDrawDatabase db;
+  const std::string other = (db.dir() / "other.db").string();
+  ASSERT_EQ(Import({Write(db.dir() / "d.csv", "2024001,345\n2024002,123\n"), "--db", other}).code,
+            0);
+
+  const Outcome r = Analyze({"136", "--issue", "2024003", "--db", other});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(Lines(Analyze({"136"}).out), V(lines.begin(), lines.begin() + 22));
+  EXPECT_EQ(V(lines.begin() + 22, lines.end()),
+            (V{"冷温热特征=冷温冷", "复隔中特征=复复中", "邻孤传特征=传传孤", "升平降特征=平升升",
+               "冷温热分布=C=012456789;W=3;H=", "复隔中分布=R=123;S=45;M=06789",
+               "邻孤传分布=N=04;A=56789;P=123"}));
+
+  // Missing database, an issue that is not a number, --db without --issue: bad usage, no output.
+  for (const V& args :
+       {V{"136", "--issue", "2024003"}, V{"136", "--issue", "2024003 OR 1=1", "--db", other},
+        V{"136", "--db", other}, V{"136", "--issue"}}) {
+    const Outcome bad = Analyze(args);
+    EXPECT_EQ(bad.code, 2) << bad.err;
+    EXPECT_TRUE(bad.out.empty());
+  }
+}
+
 // The shipped history: counts, the open next issue, characteristics worked out by hand from the
 // file, and a sample of every draw checked against the issue forms.
 TEST(ImportCommandTest, TheSharedDrawHistory) {
