@@ -12,8 +12,8 @@ using kelto::cli::Command;
 
 constexpr Command kCommands[] = {
     {"analyze", "analyze NUMBER [--issue ISSUE [--db PATH]]",
-     "print the indicators and classifications of a three-digit number (with --issue also its "
-     "characteristics against the draws before that issue)",
+     "print the indicators and classifications of a three-digit number; --issue adds its draw "
+     "characteristics",
      kelto::cli::RunAnalyze},
     {"import", "import FILE [--db PATH]",
      "store draws from an issue,result,date file and fill their characteristics",
