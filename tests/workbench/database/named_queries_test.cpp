@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/workbench/draw_database_fixture.h"
+#include "workbench/database/statement_texts.h"
 
 namespace kelto {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(NamedQueriesTest, UpdateCharacterStoresValuesWithQuotesIntact) {
   ASSERT_TRUE(update.ExecuteQuery());
   EXPECT_EQ(db_.Column("SELECT CWH FROM Issue_3D WHERE Issue=2024003", "CWH"), V{"冷'温热"});
   EXPECT_EQ(db_.Column("SELECT RSM FROM Issue_3D WHERE Issue=2024003", "RSM"), V{"复隔'中"});
+}
+
+TEST_F(NamedQueriesTest, TheDrawUpdateStatementsInsertAndCompleteIssues) {
+  T_SQLExecute run;
+  run.CommandText = statements::InsertDraw("2024007", "3'5", "2024-01-07 20:30:00", "2024-01-07");
+  ASSERT_TRUE(run.ExecuteQuery());
+  run.CommandText = statements::UpdateDraw("2024005", "777", "2024-01-05 20:30:00", "2024-01-05");
+  ASSERT_TRUE(run.ExecuteQuery());
+  EXPECT_EQ(db_.Column("SELECT * FROM Issue_3D WHERE Issue=2024007", "Result"), V{"3'5"});
+  EXPECT_EQ(db_.Column("SELECT * FROM Issue_3D WHERE Issue=2024007", "S_Time"),
+            V{"2024-01-07 8:30:00"});
+  EXPECT_EQ(db_.Column("SELECT * FROM Issue_3D WHERE Issue=2024005", "E_Time"),
+            V{"2024-01-05 19:30:00"});
+  // The quoted issue of the insert is stored as a number: it sorts and compares with the others.
+  EXPECT_EQ(Rows<T_ListTopIssue>({"2"}, "Issue"), (V{"2024007", "2024005"}));
+  // An issue inserted twice is refused.
+  run.CommandText = statements::InsertDraw("2024007", "111", "2024-01-07 20:30:00", "2024-01-07");
+  EXPECT_FALSE(run.ExecuteQuery());
 }
 
 TEST_F(NamedQueriesTest, UnsafeSplicedArgumentsFailWithoutReachingTheDatabase) {
