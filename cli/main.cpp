@@ -15,7 +15,7 @@ constexpr Command kCommands[] = {
      "print the indicators and classifications of a three-digit number; --issue adds its draw "
      "characteristics",
      kelto::cli::RunAnalyze},
-    {"import", "import FILE [--db PATH]",
+    {"import", "import FILE [--db PATH] [--if-empty]",
      "store draws from an issue,result,date file and fill their characteristics",
      kelto::cli::RunImport},
     {"filter", "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
