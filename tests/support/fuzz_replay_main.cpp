@@ -1,6 +1,6 @@
 // Replays a fuzz target's corpus under the ordinary test build, so every CI run checks that the parsers
 // still survive the inputs the fuzzers found interesting, plus a fixed set of mutations of them.
-// Usage: <target>_replay CORPUS_DIR...
+// Usage: <target>_replay CORPUS_DIR_OR_FILE...
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +27,17 @@ void Run(const std::string& input) {
 int main(int argc, char** argv) {
   std::vector<std::string> corpus;
   for (int i = 1; i < argc; ++i) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i], ec)) {
-      if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
+    auto add = [&corpus](const std::filesystem::path& file) {
+      std::ifstream in(file, std::ios::binary);
       corpus.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(argv[i], ec)) {
+      add(argv[i]);
+      continue;
     }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i], ec))
+      if (entry.is_regular_file()) add(entry.path());
   }
   corpus.emplace_back();
   for (const std::string& input : corpus) Run(input);
