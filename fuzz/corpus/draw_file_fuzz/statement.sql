@@ -1,0 +1,1 @@
+SELECT TOP 7 Result FROM Issue_3DWHERE Issue<2024001ORDER BY Issue Desc
