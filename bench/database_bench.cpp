@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/characteristics.h"
+#include "engine/indicators.h"
 #include "engine/characteristics_db.h"
 #include "workbench/database/database_path.h"
 #include "workbench/database/draw_history_reader.h"
@@ -105,11 +106,7 @@ BENCHMARK(BM_IssueFormCWH)->Unit(benchmark::kMicrosecond);
 void BM_RowFormsPerCandidate(benchmark::State& state) {
   UseFilledDatabase();
   const auto history = kelto::DrawHistoryReader().Top8000Before(kFirstIssue + kDraws + 1);
-  std::vector<std::string> candidates;
-  for (int i = 0; i < 1000; ++i) {
-    std::string n = std::to_string(i);
-    candidates.push_back(std::string(3 - n.size(), '0') + n);
-  }
+  const std::vector<std::string> candidates = kelto::AllNumbers();
   const std::span<const kelto::DrawRecord> earlier = history->all();
   for (auto _ : state) {
     std::size_t acc = 0;

@@ -7,18 +7,10 @@
 
 namespace {
 
-std::vector<std::string> AllNumbers() {
-  std::vector<std::string> all;
-  for (int i = 0; i < 1000; ++i) {
-    std::string n = std::to_string(i);
-    all.push_back(std::string(3 - n.size(), '0') + n);
-  }
-  return all;
-}
 
 // One pass of every integer indicator over all 1000 numbers.
 void BM_IntegerIndicators(benchmark::State& state) {
-  const auto all = AllNumbers();
+  const auto all = kelto::AllNumbers();
   for (auto _ : state) {
     int acc = 0;
     for (const auto& n : all)
@@ -32,7 +24,7 @@ BENCHMARK(BM_IntegerIndicators);
 
 // One pass of every text indicator over all 1000 numbers.
 void BM_TextIndicators(benchmark::State& state) {
-  const auto all = AllNumbers();
+  const auto all = kelto::AllNumbers();
   for (auto _ : state) {
     std::size_t acc = 0;
     for (const auto& n : all)
@@ -49,7 +41,7 @@ BENCHMARK(BM_TextIndicators);
 
 // Every number-type question the intelligent filter can ask, over all 1000 numbers.
 void BM_MatchNumberType(benchmark::State& state) {
-  const auto all = AllNumbers();
+  const auto all = kelto::AllNumbers();
   const std::pair<const char*, const char*> asks[] = {
       {"基本类型", "ABC"},     {"连号类型", "顺序三连"}, {"连号类型", "组三正连"},
       {"连号类型", "十个两连"}, {"隔号类型", "三隔"},     {"两码类型", "差值两码"}};

@@ -27,6 +27,15 @@ std::string Ratio(int count) { return std::to_string(count) + ":" + std::to_stri
 
 }  // namespace
 
+std::vector<std::string> AllNumbers() {
+  std::vector<std::string> all;
+  all.reserve(1000);
+  for (int i = 0; i < 1000; ++i)
+    all.push_back({static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                   static_cast<char>('0' + i % 10)});
+  return all;
+}
+
 bool IsDigitText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

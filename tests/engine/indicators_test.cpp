@@ -10,15 +10,6 @@
 namespace kelto {
 namespace {
 
-// "000" ... "999": every number the indicators can be asked about.
-std::vector<std::string> AllNumbers() {
-  std::vector<std::string> all;
-  for (int i = 0; i < 1000; ++i) {
-    std::string n = std::to_string(i);
-    all.push_back(std::string(3 - n.size(), '0') + n);
-  }
-  return all;
-}
 
 struct Digits {
   int h, t, u;
@@ -26,6 +17,15 @@ struct Digits {
 Digits Split(const std::string& n) { return {n[0] - '0', n[1] - '0', n[2] - '0'}; }
 
 // --- Values of every number, checked against definitions stated independently of the engine ---
+
+TEST(IndicatorsTest, AllNumbersRunsFrom000To999) {
+  const std::vector<std::string> all = AllNumbers();
+  ASSERT_EQ(all.size(), 1000u);
+  EXPECT_EQ(all.front(), "000");
+  EXPECT_EQ(all[73], "073");
+  EXPECT_EQ(all.back(), "999");
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1], all[i]);
+}
 
 TEST(IndicatorsTest, CountsSumsAndRatiosOfEveryNumber) {
   for (const std::string& n : AllNumbers()) {

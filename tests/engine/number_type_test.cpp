@@ -16,14 +16,6 @@ const std::vector<std::string> kGroupThreeRow = {"组三正连", "组三倒连",
 const std::vector<std::string> kTwoInRow = {"百十两连", "百个两连", "十个两连"};
 const std::vector<std::string> kGap = {"不隔", "两隔", "三隔"};
 
-std::vector<std::string> AllNumbers() {
-  std::vector<std::string> all;
-  for (int i = 0; i < 1000; ++i) {
-    std::string n = std::to_string(i);
-    all.push_back(std::string(3 - n.size(), '0') + n);
-  }
-  return all;
-}
 
 // The types of `types` that the number has in `category`.
 std::vector<std::string> Matching(const char* category, const std::vector<std::string>& types,
