@@ -17,6 +17,7 @@
 
 #include "common/text.h"
 #include "engine/characteristics.h"
+#include "engine/indicators.h"
 #include "engine/run_context.h"
 #include "engine/statistic_expansion.h"
 
@@ -93,14 +94,6 @@ std::vector<Row> HeavySetup() {
   return rows;
 }
 
-std::vector<std::string> AllBets() {
-  std::vector<std::string> bets;
-  for (int i = 0; i < 1000; ++i) {
-    std::string n = std::to_string(i);
-    bets.push_back(std::string(3 - n.size(), '0') + n);
-  }
-  return bets;
-}
 
 std::int64_t NextIssue() { return History()[0].issue + 1; }
 
@@ -108,7 +101,7 @@ std::int64_t NextIssue() { return History()[0].issue + 1; }
 // judged by every row (no bet is dropped early, so every row does its full work).
 void BM_HeavySetupThousandBets(benchmark::State& state) {
   const std::vector<Row> setup = HeavySetup();
-  const std::vector<std::string> bets = AllBets();
+  const std::vector<std::string> bets = kelto::AllNumbers();
   long long allocations = 0;
   long long judged_lines = 0;
   int survivors = 0;
@@ -178,7 +171,7 @@ BENCHMARK(BM_ExpandWideStatistic)->Unit(benchmark::kMillisecond);
 
 // History lines alone: the digest is built once per run, after which each bet is a lookup.
 void BM_HistoryRowThousandBets(benchmark::State& state) {
-  const std::vector<std::string> bets = AllBets();
+  const std::vector<std::string> bets = kelto::AllNumbers();
   std::string text;
   for (const Row& row : HeavySetup())
     if (row.test == kelto::LineTest::kHistory) text = row.text;
