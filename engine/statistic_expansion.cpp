@@ -46,9 +46,10 @@ int IndexOf(const std::vector<std::string>& values, std::string_view value) {
   return -1;
 }
 
-}  // namespace
-
-std::vector<std::string> ExpandAllValues(std::string_view premise_list) {
+// Each condition of a premise list as its alternatives: a fixed condition is its own only
+// alternative; a "所有" condition has one per value of its field (none for an unknown field, which
+// leaves no combination). Empty when the product passes kMaxCombinations.
+std::vector<std::vector<std::string>> PremiseAlternatives(std::string_view premise_list) {
   std::vector<std::vector<std::string>> alternatives;
   std::size_t combinations = 1;
   for (std::string_view condition : condition::SplitList(premise_list)) {
@@ -70,6 +71,52 @@ std::vector<std::string> ExpandAllValues(std::string_view premise_list) {
     if (combinations > kMaxCombinations) return {};
     alternatives.push_back(std::move(items));
   }
+  return alternatives;
+}
+
+// Counts the values of `field` that `draw` shows into `counts` (indexed like ValuesOfField).
+void CountFieldValues(ConditionField field, const std::vector<std::string>& values,
+                      const DrawRecord& draw, std::uint32_t* counts) {
+  auto count = [&](std::string_view value) {
+    int i = IndexOf(values, value);
+    if (i >= 0) ++counts[i];
+  };
+  const std::string& r = draw.result;
+  if (field == ConditionField::kDigit) {
+    for (char c : r) count(std::string_view(&c, 1));  // a repeated digit counts twice
+  } else if (field == ConditionField::kPair) {
+    const std::string g = GroupForm(r);
+    if (g.size() == 3) {
+      count(std::string{g[0], g[1]});
+      count(std::string{g[0], g[2]});
+      count(std::string{g[1], g[2]});
+    }
+  } else {
+    count(relation::FieldValue(field, {r, &draw, nullptr}));
+  }
+}
+
+// The items whose share of the counted values lies inside the specification's range, compared exactly
+// in integers: lower × total ≤ 100 × count ≤ upper × total. No counted value picks nothing.
+void AppendPicked(const Specification& spec, ConditionField field,
+                  const std::vector<std::string>& values, const std::uint32_t* counts,
+                  std::vector<std::string>& picked, const std::string& head) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) total += counts[i];
+  if (total == 0) return;
+  const std::string name(relation::NameOfField(field));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::int64_t share = 100 * static_cast<std::int64_t>(counts[i]);
+    if (spec.lower * total <= share && share <= spec.upper * total)
+      picked.push_back(head + name + "=" + values[i]);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ExpandAllValues(std::string_view premise_list) {
+  const std::vector<std::vector<std::string>> alternatives = PremiseAlternatives(premise_list);
+  if (alternatives.empty() && !condition::SplitList(premise_list).empty()) return {};
   std::vector<std::string> result{std::string()};
   for (std::size_t i = 0; i < alternatives.size(); ++i) {
     std::vector<std::string> next;
@@ -92,45 +139,18 @@ std::vector<std::string> PickValuesByFrequency(std::string_view premise_list,
   const std::vector<std::string>& values = relation::ValuesOfField(field);
   if (values.empty()) return {};
   const std::vector<ParsedCondition> premise = ParseDrawConditions(premise_list);
-
-  std::vector<std::int64_t> counts(values.size(), 0);
-  auto count = [&](std::string_view value) {
-    int i = IndexOf(values, value);
-    if (i >= 0) ++counts[i];
-  };
+  std::vector<std::uint32_t> counts(values.size(), 0);
   // Walk the N newest draws; each one's predecessor is the draw after it in the list (the oldest
   // draw is its own predecessor). There are never more draws to walk than the history holds.
   const std::size_t rows =
       std::min<std::size_t>(static_cast<std::size_t>(spec.count), history.size());
   for (std::size_t i = 0; i < rows; ++i) {
-    const DrawRecord& draw = history[i];
     const DrawRecord& predecessor = i + 1 < history.size() ? history[i + 1] : history[i];
-    if (!MatchParsedDrawConditions(premise, draw, predecessor)) continue;
-    const std::string& r = draw.result;
-    if (field == ConditionField::kDigit) {
-      for (char c : r) count(std::string_view(&c, 1));  // a repeated digit counts twice
-    } else if (field == ConditionField::kPair) {
-      const std::string g = GroupForm(r);
-      if (g.size() == 3) {
-        count(std::string{g[0], g[1]});
-        count(std::string{g[0], g[2]});
-        count(std::string{g[1], g[2]});
-      }
-    } else {
-      count(relation::FieldValue(field, {r, &draw, nullptr}));
-    }
+    if (MatchParsedDrawConditions(premise, history[i], predecessor))
+      CountFieldValues(field, values, history[i], counts.data());
   }
-  std::int64_t total = 0;
-  for (std::int64_t c : counts) total += c;
-  // No counted value: there are no shares, and nothing is picked.
-  if (total == 0) return {};
   std::vector<std::string> picked;
-  const std::string name(relation::NameOfField(field));
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::int64_t share = 100 * counts[i];
-    if (spec.lower * total <= share && share <= spec.upper * total)
-      picked.push_back(name + "=" + values[i]);
-  }
+  AppendPicked(spec, field, values, counts.data(), picked, "");
   return picked;
 }
 
@@ -144,14 +164,70 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
   const std::vector<std::string_view> specifications =
       condition::SplitList(condition::SkipGbk(after, 2));
   const std::vector<std::string> combinations = ExpandAllValues(premise);
-  // Each combination and specification walks the history once; past the combination limit the
-  // line is as unreasonable as a premise with too many combinations, and expands to nothing.
-  if (combinations.size() * specifications.size() > kMaxCombinations) return {};
+  // Past the combination limit the line is as unreasonable as a premise with too many combinations,
+  // and expands to nothing.
+  if (combinations.empty() || combinations.size() * specifications.size() > kMaxCombinations)
+    return {};
+
+  // The result is what PickValuesByFrequency gives for every combination and specification, but the
+  // history is walked once per specification instead of once per combination: a draw's field values
+  // are computed once, and the combinations it satisfies are found slot by slot (a combination holds
+  // for a draw exactly when each of its conditions does).
+  const std::vector<std::vector<std::string>> slots = PremiseAlternatives(premise);
+  std::vector<std::vector<std::vector<ParsedCondition>>> parsed(slots.size());
+  for (std::size_t j = 0; j < slots.size(); ++j)
+    for (const std::string& alternative : slots[j])
+      parsed[j].push_back(ParseDrawConditions(alternative));
+
+  struct Counted {
+    Specification spec;
+    ConditionField field = ConditionField::kUnknown;
+    const std::vector<std::string>* values = nullptr;
+    std::vector<std::uint32_t> counts;  // combination-major: counts[c * values + v]
+  };
+  std::vector<Counted> counted(specifications.size());
+  std::vector<std::vector<std::size_t>> matched(slots.size());
+  std::vector<std::size_t> combos;
+  for (std::size_t k = 0; k < specifications.size(); ++k) {
+    Counted& c = counted[k];
+    if (!ParseSpecification(specifications[k], c.spec)) continue;  // picks nothing
+    c.field = FieldOfName(c.spec.field);
+    c.values = &relation::ValuesOfField(c.field);
+    if (c.values->empty()) continue;
+    const std::size_t width = c.values->size();
+    c.counts.assign(combinations.size() * width, 0);
+    std::vector<std::uint32_t> draw_counts(width);
+    const std::size_t rows =
+        std::min<std::size_t>(static_cast<std::size_t>(c.spec.count), history.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+      const DrawRecord& draw = history[i];
+      const DrawRecord& predecessor = i + 1 < history.size() ? history[i + 1] : history[i];
+      // The combinations this draw satisfies, as mixed-radix indices (first slot slowest).
+      combos.assign(1, 0);
+      for (std::size_t j = 0; j < slots.size() && !combos.empty(); ++j) {
+        matched[j].clear();
+        for (std::size_t a = 0; a < parsed[j].size(); ++a)
+          if (MatchParsedDrawConditions(parsed[j][a], draw, predecessor)) matched[j].push_back(a);
+        std::vector<std::size_t> next;
+        for (std::size_t head : combos)
+          for (std::size_t a : matched[j]) next.push_back(head * slots[j].size() + a);
+        combos = std::move(next);
+      }
+      if (combos.empty()) continue;
+      std::fill(draw_counts.begin(), draw_counts.end(), 0);
+      CountFieldValues(c.field, *c.values, draw, draw_counts.data());
+      for (std::size_t combo : combos)
+        for (std::size_t v = 0; v < width; ++v) c.counts[combo * width + v] += draw_counts[v];
+    }
+  }
   std::vector<std::string> lines;
-  for (const std::string& combination : combinations)
-    for (std::string_view specification : specifications)
-      for (const std::string& item : PickValuesByFrequency(combination, specification, history))
-        lines.push_back("I|" + combination + "T|" + kind + ":" + item);
+  for (std::size_t combo = 0; combo < combinations.size(); ++combo) {
+    const std::string head = "I|" + combinations[combo] + "T|" + kind + ":";
+    for (const Counted& c : counted)
+      if (!c.counts.empty())
+        AppendPicked(c.spec, c.field, *c.values, c.counts.data() + combo * c.values->size(), lines,
+                     head);
+  }
   return lines;
 }
 

@@ -233,6 +233,48 @@ TEST(StatisticExpansionTest, ExpandLinesKeepsOrdinaryLinesFirst) {
             (Lines{"E|0-1", "I|C|和值=1T|K:百位=1", "I|T|K:数字=1", "I|C|和值=6T|K:数字=2"}));
 }
 
+// A statistical line's expansion is, by definition, PickValuesByFrequency of every combination and
+// specification in order; the expansion walks the history once per specification instead, and must
+// give exactly the same lines.
+TEST(StatisticExpansionTest, SingleWalkEqualsPickingPerCombination) {
+  std::vector<DrawRecord> draws;
+  unsigned seed = 7;
+  const char* cwh[] = {"冷冷冷", "冷温热", "热热热", "温温温"};
+  for (int i = 0; i < 400; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    std::string r = std::to_string(1000 + (seed >> 8) % 1000).substr(1);
+    draws.push_back({5000 - i, r, cwh[(seed >> 20) % 4], "复隔中", "升平降", "邻孤传"});
+  }
+  const char* lines[] = {
+      "I|F|和值=所有,C|跨度=所有T|K:400Q数字:5%-100%",
+      "I|C|大小比=所有,F|奇偶比=所有T|D:200Q两码:0%-2%,50Q和值:10%-100%",
+      "I|F|冷温热特征=所有T|K:300Q百位:8%-100%",
+      "I|C|数字=所有,F|余数=1T|K:150Q个位:0%-9%",
+      "I|C|两码=所有T|D:400Q投注类型:50%-100%,xQ和值:0%-100%",
+      "I|F|和值=10,C|数字=所有T|K:400Q跨度:20%-100%",
+  };
+  for (const char* line : lines) {
+    const std::string_view text(line);
+    const std::size_t t = text.find("T|");
+    const std::string premise(text.substr(2, t - 2));
+    const std::string kind(text.substr(t + 2, 1));
+    const std::string after(text.substr(t + 4));
+    std::vector<std::string> specifications;
+    for (std::size_t start = 0, comma; start <= after.size(); start = comma + 1) {
+      comma = after.find(',', start);
+      if (comma == std::string::npos) comma = after.size();
+      specifications.push_back(after.substr(start, comma - start));
+    }
+    Lines expected;
+    for (const std::string& combination : ExpandAllValues(premise))
+      for (const std::string& specification : specifications)
+        for (const std::string& item : PickValuesByFrequency(combination, specification, draws))
+          expected.push_back("I|" + combination + "T|" + kind + ":" + item);
+    EXPECT_FALSE(expected.empty()) << line;
+    EXPECT_EQ(ExpandStatisticLine(line, draws), expected) << line;
+  }
+}
+
 TEST_F(RelationLinesTest, OneCompiledTextJudgedUnderSeveralRuns) {
   // The validation judges one compiled text against many draws: what a text notes about one run
   // (which lines cannot apply) must not leak into the next.
