@@ -7,6 +7,12 @@ include(CMakeParseArguments)
 set(KELTO_APP_DIR ${CMAKE_BINARY_DIR}/app)
 set(KELTO_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
+# The folders of the program folder that start empty: guide modules, button pictures, user files.
+foreach(dir Bin/Guide Images Schemas)
+  file(MAKE_DIRECTORY ${KELTO_APP_DIR}/${dir})
+  install(DIRECTORY DESTINATION ${dir})
+endforeach()
+
 # An executable at the top of the program folder.
 function(kelto_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
