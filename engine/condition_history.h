@@ -3,6 +3,9 @@
 #include <array>
 #include <bitset>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "workbench/database/draw_history.h"
 
@@ -22,7 +25,23 @@ struct HistoryDigest {
   std::bitset<10> spans;
   std::bitset<3> remainders;
   std::bitset<17> distances;
+  std::bitset<4> big_counts;  // 大小比 and 奇偶比 follow from the counts
+  std::bitset<4> odd_counts;
+  std::bitset<8> big_small_patterns;  // pattern codes (PatternCode)
+  std::bitset<8> odd_even_patterns;
+  std::bitset<8> prime_patterns;
+  std::bitset<27> road_patterns;
+  std::bitset<27> up_down_flat_patterns;
+  // The distinct stored characteristic strings, sorted: CWH, RSM, NAP, AEL. Gathered from every
+  // draw that has them.
+  std::array<std::vector<std::string>, 4> stored;
 };
+
+// The per-position patterns a history line compares, as small codes: two numbers have the same
+// code exactly when their pattern texts (BigSmallPattern, OddEvenPattern, PrimeCompositePattern,
+// Road012Pattern, UpDownFlatPattern) are equal.
+enum class PatternKind { kBigSmall, kOddEven, kPrime, kRoad, kUpDownFlat };
+int PatternCode(PatternKind kind, std::string_view number);
 
 HistoryDigest DigestOf(std::span<const DrawRecord> draws);
 

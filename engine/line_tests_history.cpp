@@ -21,7 +21,18 @@ enum class Criterion {
   kTail,
   kSpan,
   kRemainder,
-  kDistance
+  kDistance,
+  kBigSmallRatio,
+  kOddEvenRatio,
+  kBigSmallPattern,
+  kOddEvenPattern,
+  kPrimePattern,
+  kRoadPattern,
+  kUpDownFlat,
+  kCWH,  // the stored characteristic strings
+  kRSM,
+  kNAP,
+  kAEL
 };
 
 bool CriterionOf(std::string_view name, Criterion& criterion) {
@@ -47,6 +58,28 @@ bool CriterionOf(std::string_view name, Criterion& criterion) {
     criterion = Criterion::kRemainder;
   else if (name == "码距")
     criterion = Criterion::kDistance;
+  else if (name == "大小比")
+    criterion = Criterion::kBigSmallRatio;
+  else if (name == "奇偶比")
+    criterion = Criterion::kOddEvenRatio;
+  else if (name == "大小特征")
+    criterion = Criterion::kBigSmallPattern;
+  else if (name == "奇偶特征")
+    criterion = Criterion::kOddEvenPattern;
+  else if (name == "质合特征")
+    criterion = Criterion::kPrimePattern;
+  else if (name == "012路特征")
+    criterion = Criterion::kRoadPattern;
+  else if (name == "上下平特征")
+    criterion = Criterion::kUpDownFlat;
+  else if (name == "冷温热特征")
+    criterion = Criterion::kCWH;
+  else if (name == "复隔中特征")
+    criterion = Criterion::kRSM;
+  else if (name == "邻孤传特征")
+    criterion = Criterion::kNAP;
+  else if (name == "升降平特征")
+    criterion = Criterion::kAEL;
   else
     return false;
   return true;
@@ -71,13 +104,13 @@ class History final : public LineEvaluator {
     const int group = n[0] * 100 + n[1] * 10 + n[2];
     const int pairs[3] = {n[0] * 10 + n[1], n[0] * 10 + n[2], n[1] * 10 + n[2]};
     for (Criterion criterion : criteria_)
-      if (Matches(criterion, number, digest, direct, group, pairs)) return true;
+      if (Matches(criterion, number, context, digest, direct, group, pairs)) return true;
     return false;
   }
 
  private:
-  static bool Matches(Criterion criterion, std::string_view number, const HistoryDigest& digest,
-                      int direct, int group, const int (&pairs)[3]) {
+  static bool Matches(Criterion criterion, std::string_view number, const RunContext& context,
+                      const HistoryDigest& digest, int direct, int group, const int (&pairs)[3]) {
     switch (criterion) {
       case Criterion::kDirect:
         return digest.results[direct];
@@ -101,8 +134,36 @@ class History final : public LineEvaluator {
         return digest.remainders[RemainderValue(number)];
       case Criterion::kDistance:
         return digest.distances[CodeDistance(number)];
+      case Criterion::kBigSmallRatio:
+        return digest.big_counts[BigCount(number)];
+      case Criterion::kOddEvenRatio:
+        return digest.odd_counts[OddCount(number)];
+      case Criterion::kBigSmallPattern:
+        return digest.big_small_patterns[PatternCode(PatternKind::kBigSmall, number)];
+      case Criterion::kOddEvenPattern:
+        return digest.odd_even_patterns[PatternCode(PatternKind::kOddEven, number)];
+      case Criterion::kPrimePattern:
+        return digest.prime_patterns[PatternCode(PatternKind::kPrime, number)];
+      case Criterion::kRoadPattern:
+        return digest.road_patterns[PatternCode(PatternKind::kRoad, number)];
+      case Criterion::kUpDownFlat:
+        return digest.up_down_flat_patterns[PatternCode(PatternKind::kUpDownFlat, number)];
+      // The number's characteristic string against the issue, once per criterion, compared with
+      // the draws' stored strings.
+      case Criterion::kCWH:
+        return Stored(digest.stored[0], context.CWHCharacter(number));
+      case Criterion::kRSM:
+        return Stored(digest.stored[1], context.RSMCharacter(number));
+      case Criterion::kNAP:
+        return Stored(digest.stored[2], context.NAPCharacter(number));
+      case Criterion::kAEL:
+        return Stored(digest.stored[3], context.AELCharacter(number));
     }
     return false;
+  }
+
+  static bool Stored(const std::vector<std::string>& values, const std::string& value) {
+    return std::binary_search(values.begin(), values.end(), value);
   }
 
   std::vector<Criterion> criteria_;

@@ -191,6 +191,17 @@ TEST_F(ConditionLinesTest, HistoryCriteria) {
       {LineTest::kHistory, "K|0:余数:1", "000", true},
       {LineTest::kHistory, "K|0:码距:1", "123", true},
       {LineTest::kHistory, "K|0:合值:1", "060", true},
+      {LineTest::kHistory, "K|0:大小比,奇偶比:1", "014", true},
+      {LineTest::kHistory, "K|0:奇偶比:1", "135", false},
+      // The number's characteristic strings against the issue, compared with the stored ones of
+      // the newest draw (冷冷热 / 复复中 / 邻孤传 / 升平降).
+      {LineTest::kHistory, "K|0:冷温热特征:1", "041", true},
+      {LineTest::kHistory, "K|0:冷温热特征:0", "041", false},
+      {LineTest::kHistory, "K|0:复隔中特征:1", "120", true},
+      {LineTest::kHistory, "K|0:复隔中特征:1", "121", false},
+      {LineTest::kHistory, "K|0:邻孤传特征:1", "051", true},
+      {LineTest::kHistory, "K|0:升降平特征:1", "220", true},
+      {LineTest::kHistory, "K|0:升降平特征:1", "023", false},
       {LineTest::kHistory, "K|0:未知:12", "123", false},
       {LineTest::kHistory, "K|0:直选类型", "123", false},  // no ":" before the count
       {LineTest::kHistory, "K|0:直选类型:-1", "123", false},
@@ -204,7 +215,8 @@ TEST_F(ConditionLinesTest, HistoryDigestAgreesWithAWalkOfTheDraws) {
     std::string g = GroupForm(n);
     return std::vector<std::string>{{g[0], g[1]}, {g[0], g[2]}, {g[1], g[2]}};
   };
-  auto holds = [&](std::string_view criterion, std::string_view n, std::string_view r) {
+  auto holds = [&](std::string_view criterion, std::string_view n, const DrawRecord& row) {
+    const std::string_view r = row.result;
     if (criterion == "直选类型") return r == n;
     if (criterion == "定位两码") {
       auto a = pairs(n), b = pairs(r);
@@ -222,17 +234,31 @@ TEST_F(ConditionLinesTest, HistoryDigestAgreesWithAWalkOfTheDraws) {
     if (criterion == "合值") return SumTail(n) == SumTail(r);
     if (criterion == "跨度") return SpanValue(n) == SpanValue(r);
     if (criterion == "余数") return RemainderValue(n) == RemainderValue(r);
-    return CodeDistance(n) == CodeDistance(r);
+    if (criterion == "码距") return CodeDistance(n) == CodeDistance(r);
+    if (criterion == "大小比") return BigSmallRatio(n) == BigSmallRatio(r);
+    if (criterion == "奇偶比") return OddEvenRatio(n) == OddEvenRatio(r);
+    if (criterion == "大小特征") return BigSmallPattern(n) == BigSmallPattern(r);
+    if (criterion == "奇偶特征") return OddEvenPattern(n) == OddEvenPattern(r);
+    if (criterion == "质合特征") return PrimeCompositePattern(n) == PrimeCompositePattern(r);
+    if (criterion == "012路特征") return Road012Pattern(n) == Road012Pattern(r);
+    if (criterion == "上下平特征") return UpDownFlatPattern(n) == UpDownFlatPattern(r);
+    if (criterion == "冷温热特征") return context_.CWHCharacter(n) == row.cwh;
+    if (criterion == "复隔中特征") return context_.RSMCharacter(n) == row.rsm;
+    if (criterion == "邻孤传特征") return context_.NAPCharacter(n) == row.nap;
+    return context_.AELCharacter(n) == row.ael;
   };
-  for (const char* criterion : {"直选类型", "定位两码", "组三类型", "任意两码", "组六类型", "和值",
-                                "合值", "跨度", "余数", "码距"}) {
+  for (const char* criterion :
+       {"直选类型",   "定位两码",   "组三类型",  "任意两码",  "组六类型",   "和值",
+        "合值",       "跨度",       "余数",      "码距",      "大小比",     "奇偶比",
+        "大小特征",   "奇偶特征",   "质合特征",  "012路特征", "上下平特征", "冷温热特征",
+        "复隔中特征", "邻孤传特征", "升降平特征"}) {
     for (int count : {0, 1, 4, 12}) {
       const std::string line = "K|0:" + std::string(criterion) + ":" + std::to_string(count);
       CompiledLine compiled = CompiledLine::Compile(line, LineTest::kHistory);
       for (int i = 0; i < 1000; ++i) {
         std::string n = std::to_string(1000 + i).substr(1);
         bool expected = false;
-        for (int row = 0; row < count; ++row) expected |= holds(criterion, n, history_[row].result);
+        for (int row = 0; row < count; ++row) expected |= holds(criterion, n, history_[row]);
         ASSERT_EQ(compiled.TestHolds(n, context_), expected) << line << " / " << n;
       }
     }
