@@ -36,8 +36,13 @@ HistoryDigest DigestOf(std::span<const DrawRecord> draws) {
   HistoryDigest digest;
   for (const DrawRecord& draw : draws) {
     const std::string* stored[4] = {&draw.cwh, &draw.rsm, &draw.nap, &draw.ael};
-    for (int i = 0; i < 4; ++i)
-      if (!stored[i]->empty()) digest.stored[i].push_back(*stored[i]);
+    // Few distinct strings (27 at most in a sound table): a linear look keeps copies rare.
+    for (int i = 0; i < 4; ++i) {
+      std::vector<std::string>& values = digest.stored[i];
+      if (!stored[i]->empty() &&
+          std::find(values.begin(), values.end(), *stored[i]) == values.end())
+        values.push_back(*stored[i]);
+    }
     const std::string& r = draw.result;
     if (!IsNumber(r)) continue;
     int d[3] = {r[0] - '0', r[1] - '0', r[2] - '0'};
@@ -62,10 +67,7 @@ HistoryDigest DigestOf(std::span<const DrawRecord> draws) {
     digest.road_patterns.set(PatternCode(PatternKind::kRoad, r));
     digest.up_down_flat_patterns.set(PatternCode(PatternKind::kUpDownFlat, r));
   }
-  for (std::vector<std::string>& values : digest.stored) {
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-  }
+  for (std::vector<std::string>& values : digest.stored) std::sort(values.begin(), values.end());
   return digest;
 }
 
