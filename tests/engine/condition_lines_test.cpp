@@ -160,6 +160,8 @@ TEST_F(ConditionLinesTest, TraitsAgainstTheIssue) {
       {LineTest::kPositionTrait, "K|十位过滤:奇偶-奇", "213", true},
       {LineTest::kPositionTrait, "K|十位过滤:奇偶-奇", "123", false},
       {LineTest::kPositionTrait, "K|个位过滤:012-2", "002", true},
+      {LineTest::kPositionTrait, "K|个位过滤:大小-大", "005", true},
+      {LineTest::kPositionTrait, "K|个位过滤:大小-大", "550", false},
       {LineTest::kPositionTrait, "K|百位过滤:冷温热-热,大小-大", "031", false},
       {LineTest::kPositionTrait, "K|百位过滤:冷温热-热,大小-大", "131", true},
       {LineTest::kPositionTrait, "K|百位过滤:升降平-升", "224", true},
