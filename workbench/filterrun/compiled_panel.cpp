@@ -58,8 +58,9 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
     if (spec.kind == RowKind::kCondition) {
       const std::optional<LineTest> test = LineTestOfRow(spec.key);
       if (!test) continue;
+      // A text whose statistical lines expand to nothing still takes part: it holds for every
+      // bet, and the total range then applies to the bets it judged.
       row.text = context.Compile(state.conditions, *test);
-      if (row.text.empty()) continue;  // nothing left to judge: the row counts as off
     }
     rows_.push_back(std::move(row));
   }

@@ -157,6 +157,29 @@ TEST_F(FilterRunTest, ToleranceCounting) {
          t.Range(kOddRow, 1, 2, true);  // odd counts 0, 3, 3, 3
        },
        {"000", "999"}},
+      {"no row takes part: every bet survives whatever the range",
+       [](FilterRunTest& t) {
+         t.Total(1, 2);
+         t.panel.SetRowOn(kSumTailRow, true);
+         t.panel.SetConditions(kSumTailRow, " \r\n");
+         t.panel.row(kSumTailRow).tolerance = true;
+       },
+       bets},
+      {"a mark on a row that is off still puts the total range in force",
+       [](FilterRunTest& t) {
+         t.Total(1, 2);
+         t.panel.row(3).tolerance = true;
+         t.Range(kSumRow, 10, 20);
+       },
+       {}},
+      {"a super filter whose lines expand to nothing takes part and holds",
+       [](FilterRunTest& t) {
+         t.Total(1, 1);
+         t.panel.SetRowOn(kSuperRow, true);
+         t.panel.SetConditions(kSuperRow, "I|和值%");  // statistical, but no "T|": no lines
+         t.panel.row(kSuperRow).tolerance = true;
+       },
+       {}},
   };
   for (const ToleranceCase& c : cases) {
     panel.Reset();
