@@ -149,9 +149,14 @@ EvaluatorPtr CompileDigitCount(std::string_view line) {
 
 EvaluatorPtr CompileDigitLine(std::string_view line, LineTest test) {
   switch (test) {
-    case LineTest::kBanker:
-      return std::make_shared<Banker>(GbkByteAt(line, 2) == 'P',
-                                      Owned(SplitList(SkipOneColon(SkipGbk(line, 4)))));
+    case LineTest::kBanker: {
+      // A banker line drops stray line feeds itself, so a line given as it stands (not split out
+      // of a text) reads the same.
+      std::string clean(line);
+      std::erase(clean, '\n');
+      return std::make_shared<Banker>(GbkByteAt(clean, 2) == 'P',
+                                      Owned(SplitList(SkipOneColon(SkipGbk(clean, 4)))));
+    }
     case LineTest::kType: {
       // The category is the text before the first ":" without the kind and "|"; without ":" there
       // is no category and no type matches.

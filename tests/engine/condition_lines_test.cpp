@@ -280,6 +280,8 @@ TEST_F(ConditionLinesTest, SingleLineFormsAgreeWithCompiledLines) {
   EXPECT_TRUE(TestHistoryLine("K|0:直选类型:1", "123", context_));
   EXPECT_TRUE(TestTraitLine("K|冷温热特征:温热冷", "310", context_));
   EXPECT_FALSE(TestCrossLine("", "123"));
+  // A banker line given as it stands drops stray line feeds itself.
+  EXPECT_TRUE(TestBankerLine("K|P:1*3\n", "193"));
 }
 
 }  // namespace
