@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // One pass of every integer indicator over all 1000 numbers.
 void BM_IntegerIndicators(benchmark::State& state) {
   const auto all = kelto::AllNumbers();
@@ -31,8 +30,9 @@ void BM_TextIndicators(benchmark::State& state) {
       acc += kelto::SumTail(n).size() + kelto::AverageText(n).size() +
              kelto::OddEvenPattern(n).size() + kelto::BigSmallPattern(n).size() +
              kelto::PrimeCompositePattern(n).size() + kelto::Road012Pattern(n).size() +
-             kelto::BigSmallRatio(n).size() + kelto::BetType(n).size() + kelto::GroupForm(n).size() +
-             kelto::UpDownFlatPattern(n).size() + kelto::BigMidSmallPattern(n).size();
+             kelto::BigSmallRatio(n).size() + kelto::BetType(n).size() +
+             kelto::GroupForm(n).size() + kelto::UpDownFlatPattern(n).size() +
+             kelto::BigMidSmallPattern(n).size();
     benchmark::DoNotOptimize(acc);
   }
   state.SetItemsProcessed(state.iterations() * 1000);
@@ -43,7 +43,7 @@ BENCHMARK(BM_TextIndicators);
 void BM_MatchNumberType(benchmark::State& state) {
   const auto all = kelto::AllNumbers();
   const std::pair<const char*, const char*> asks[] = {
-      {"基本类型", "ABC"},     {"连号类型", "顺序三连"}, {"连号类型", "组三正连"},
+      {"基本类型", "ABC"},      {"连号类型", "顺序三连"}, {"连号类型", "组三正连"},
       {"连号类型", "十个两连"}, {"隔号类型", "三隔"},     {"两码类型", "差值两码"}};
   for (auto _ : state) {
     int acc = 0;

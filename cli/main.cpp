@@ -18,7 +18,8 @@ constexpr Command kCommands[] = {
     {"import", "import FILE [--db PATH] [--if-empty]",
      "store draws from an issue,result,date file and fill their characteristics",
      kelto::cli::RunImport},
-    {"filter", "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
+    {"filter",
+     "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
      "run the workbench's filter on a settings file and print the surviving bets",
      kelto::cli::RunFilter},
 };

@@ -4,9 +4,9 @@ class QApplication;
 class QWidget;
 class QIcon;
 
-// What the host hands every module entry as its first argument: the process's application object, the
-// window that owns the module's modal dialogs, and the icon the dialogs carry, so that they belong to the
-// host's taskbar entry and are modal over the host's windows.
+// What the host hands every module entry as its first argument: the process's application object,
+// the window that owns the module's modal dialogs, and the icon the dialogs carry, so that they
+// belong to the host's taskbar entry and are modal over the host's windows.
 namespace kelto {
 
 struct HostApplication {

@@ -4,8 +4,8 @@
 
 #include "common/export.h"
 
-// Plain HTTP requests to the vendor's sites (libcurl). Connect and transfer time-outs keep a dead server
-// from costing more than a few seconds.
+// Plain HTTP requests to the vendor's sites (libcurl). Connect and transfer time-outs keep a dead
+// server from costing more than a few seconds.
 namespace kelto::http {
 
 struct Response {

@@ -8,11 +8,12 @@
 
 class QObject;
 
-// Registered messages between the workbench and its modules. A name always maps to the same id in the
-// process (the first registration assigns it), so a module and the workbench that register "SummValue"
-// independently agree on its id. A message travels as a RegisteredMessageEvent posted to a window or to
-// the application object; the workbench's hook, an event filter on the application, sees every one of
-// them whatever object it was addressed to and recognises it by id alone.
+// Registered messages between the workbench and its modules. A name always maps to the same id in
+// the process (the first registration assigns it), so a module and the workbench that register
+// "SummValue" independently agree on its id. A message travels as a RegisteredMessageEvent posted
+// to a window or to the application object; the workbench's hook, an event filter on the
+// application, sees every one of them whatever object it was addressed to and recognises it by id
+// alone.
 namespace kelto::messages {
 
 // The id of `name`; ids start at 1 (0 is no message).

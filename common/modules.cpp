@@ -16,7 +16,8 @@ EntryLookup FindEntry(const std::filesystem::path& relative_path, std::string_vi
   EntryLookup result;
   std::filesystem::path full =
       relative_path.is_absolute() ? relative_path : ProgramFolder() / relative_path;
-  // RTLD_NODELETE keeps the module mapped for the rest of the process, whatever happens to the handle.
+  // RTLD_NODELETE keeps the module mapped for the rest of the process, whatever happens to the
+  // handle.
   void* handle = dlopen(full.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* why = dlerror();

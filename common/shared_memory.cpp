@@ -46,7 +46,8 @@ std::unique_ptr<SharedMemoryBlock> SharedMemoryBlock::CreateOrOpen(std::string_v
   return std::unique_ptr<SharedMemoryBlock>(new SharedMemoryBlock(key, data, size));
 }
 
-std::unique_ptr<SharedMemoryBlock> SharedMemoryBlock::Open(std::string_view name, std::size_t size) {
+std::unique_ptr<SharedMemoryBlock> SharedMemoryBlock::Open(std::string_view name,
+                                                           std::size_t size) {
   std::lock_guard lock(g_mutex);
   std::string key(name);
   if (g_open_handles.find(key) == g_open_handles.end()) return nullptr;

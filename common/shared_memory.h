@@ -7,11 +7,11 @@
 
 #include "common/export.h"
 
-// Named shared-memory blocks (FileMap, GuideMap) between the workbench and its modules. A block lives
-// while at least one handle to it is open, like a named mapping on the desktop platform: the writer keeps
-// its handle open so that the reader can open the block by name, and the block disappears with the last
-// handle. Names are scoped to the process (the modules run inside it); the bytes live in POSIX shared
-// memory.
+// Named shared-memory blocks (FileMap, GuideMap) between the workbench and its modules. A block
+// lives while at least one handle to it is open, like a named mapping on the desktop platform: the
+// writer keeps its handle open so that the reader can open the block by name, and the block
+// disappears with the last handle. Names are scoped to the process (the modules run inside it); the
+// bytes live in POSIX shared memory.
 namespace kelto {
 
 class KELTO_COMMON_API SharedMemoryBlock {

@@ -8,8 +8,8 @@
 
 namespace kelto {
 
-// The counted string that crosses module boundaries and fills shared-memory fields: one length byte and
-// up to 255 GBK bytes. Longer text is cut at 255 bytes, never inside a two-byte character.
+// The counted string that crosses module boundaries and fills shared-memory fields: one length byte
+// and up to 255 GBK bytes. Longer text is cut at 255 bytes, never inside a two-byte character.
 struct ShortString {
   std::uint8_t length = 0;
   char data[255] = {};

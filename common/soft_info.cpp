@@ -31,8 +31,8 @@ bool ParseSoftInfo(std::string_view bytes, const std::string& source, SoftInfo& 
     error = source + ": no version element";
     return false;
   }
-  // The version is the text of the first child node: an element's text, or the node's own value when
-  // the first child is text itself.
+  // The version is the text of the first child node: an element's text, or the node's own value
+  // when the first child is text itself.
   info.version = first.type() == pugi::node_element ? first.text().get() : first.value();
   info.main_site = root.child("MainSite").text().get();
   info.forum_site = root.child("ForumSite").text().get();

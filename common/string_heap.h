@@ -6,9 +6,9 @@
 
 #include "common/export.h"
 
-// The one string heap every module of the process shares. An editor puts its hand-over text here and
-// writes the 32-bit handle into the FileMap block; the workbench follows the handle and copies the text.
-// Handle 0 is the null reference.
+// The one string heap every module of the process shares. An editor puts its hand-over text here
+// and writes the 32-bit handle into the FileMap block; the workbench follows the handle and copies
+// the text. Handle 0 is the null reference.
 namespace kelto::string_heap {
 
 KELTO_COMMON_API std::uint32_t Create(std::string_view text);

@@ -20,8 +20,9 @@ class Converter {
 
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts `in`, calling `on_bad` with the remaining input whenever a sequence cannot be converted;
-  // `on_bad` appends its replacement and returns how many input bytes to skip (at least 1).
+  // Converts `in`, calling `on_bad` with the remaining input whenever a sequence cannot be
+  // converted; `on_bad` appends its replacement and returns how many input bytes to skip (at least
+  // 1).
   template <typename OnBad>
   std::string Run(std::string_view in, OnBad on_bad) {
     std::string out;

@@ -6,8 +6,9 @@
 
 #include "common/export.h"
 
-// The text layer. Inside the program every text is UTF-8; every byte that crosses the program's edge
-// (files, counted strings, shared memory, the report) is GBK. Conversion happens here and nowhere else.
+// The text layer. Inside the program every text is UTF-8; every byte that crosses the program's
+// edge (files, counted strings, shared memory, the report) is GBK. Conversion happens here and
+// nowhere else.
 namespace kelto::text {
 
 // UTF-8 to GBK. A character GBK cannot hold becomes '?'; invalid UTF-8 bytes become '?' one by one.
@@ -19,12 +20,13 @@ KELTO_COMMON_API std::string GbkToUtf8(std::string_view gbk);
 // Byte length of one UTF-8 sequence starting with `lead` (1 for a stray or invalid byte).
 KELTO_COMMON_API std::size_t Utf8SequenceLength(unsigned char lead);
 
-// Width of a UTF-8 text in GBK bytes: 1 for ASCII, 2 for every other character. Condition-line parsers
-// count positions in these units, because the files they come from are GBK.
+// Width of a UTF-8 text in GBK bytes: 1 for ASCII, 2 for every other character. Condition-line
+// parsers count positions in these units, because the files they come from are GBK.
 KELTO_COMMON_API std::size_t GbkWidth(std::string_view utf8);
 
 // The UTF-8 byte offset reached after skipping `gbk_bytes` GBK bytes from the start of `utf8`. A
-// character that would be cut in half counts as skipped whole; past the end the text's size is returned.
+// character that would be cut in half counts as skipped whole; past the end the text's size is
+// returned.
 KELTO_COMMON_API std::size_t Utf8OffsetOfGbk(std::string_view utf8, std::size_t gbk_bytes);
 
 // Byte-position copy in GBK units (0-based start, as many as `gbk_count` GBK bytes), on UTF-8 text.

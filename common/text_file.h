@@ -15,9 +15,9 @@ namespace kelto::text {
 KELTO_COMMON_API bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
                                     std::string* error = nullptr);
 
-// How hard a replacement insists that the new bytes reached the disk before the rename. Flushing costs
-// several milliseconds; the working file that is rewritten at every commit point only needs the rename,
-// which already guarantees that readers see the old file or the new one, never a mix.
+// How hard a replacement insists that the new bytes reached the disk before the rename. Flushing
+// costs several milliseconds; the working file that is rewritten at every commit point only needs
+// the rename, which already guarantees that readers see the old file or the new one, never a mix.
 enum class Durability { kFlushToDisk, kReplaceOnly };
 
 // Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it and the
@@ -32,8 +32,8 @@ KELTO_COMMON_API bool WriteFileAtomic(const std::filesystem::path& path, std::st
 KELTO_COMMON_API std::vector<std::string> SplitLines(std::string_view text);
 
 // Reads a GBK text file into UTF-8 lines.
-KELTO_COMMON_API bool ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines,
-                                   std::string* error = nullptr);
+KELTO_COMMON_API bool ReadTextFile(const std::filesystem::path& path,
+                                   std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Joins UTF-8 lines, each ended by CR LF, as GBK bytes.
 KELTO_COMMON_API std::string EncodeTextLines(const std::vector<std::string>& lines);

@@ -18,9 +18,12 @@ const FamilyText& Text(DigitFamily family) {
   static const FamilyText kRsm{2, {"R=", ";S=", ";M="}, {"复", "隔", "中"}};
   static const FamilyText kNap{1, {"N=", ";A=", ";P="}, {"邻", "孤", "传"}};
   switch (family) {
-    case DigitFamily::kColdWarmHot: return kCwh;
-    case DigitFamily::kRepeatSkipMiddle: return kRsm;
-    case DigitFamily::kNeighbourIsolatedPassed: break;
+    case DigitFamily::kColdWarmHot:
+      return kCwh;
+    case DigitFamily::kRepeatSkipMiddle:
+      return kRsm;
+    case DigitFamily::kNeighbourIsolatedPassed:
+      break;
   }
   return kNap;
 }
@@ -92,9 +95,8 @@ std::string CharacterFromDigitClasses(DigitFamily family, std::string_view digit
   std::size_t start = 0;
   for (int f = 0; f < 3; ++f) {
     std::size_t end = digit_classes.find(';', start);
-    std::string_view field = digit_classes.substr(start, end == std::string_view::npos
-                                                             ? std::string_view::npos
-                                                             : end - start);
+    std::string_view field = digit_classes.substr(
+        start, end == std::string_view::npos ? std::string_view::npos : end - start);
     std::size_t eq = field.find('=');
     fields[f] = eq == std::string_view::npos ? std::string_view() : field.substr(eq + 1);
     if (end == std::string_view::npos) break;
@@ -126,13 +128,14 @@ std::string GetCWHCharacterFromRows(std::span<const DrawRecord> earlier, std::st
 
 std::string GetRSMCharacterFromRows(std::span<const DrawRecord> earlier, std::string_view number) {
   return CharacterFromDigitClasses(DigitFamily::kRepeatSkipMiddle,
-                                   DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier), number);
+                                   DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier),
+                                   number);
 }
 
 std::string GetNAPCharacterFromRows(std::span<const DrawRecord> earlier, std::string_view number) {
-  return CharacterFromDigitClasses(
-      DigitFamily::kNeighbourIsolatedPassed,
-      DigitClassString(DigitFamily::kNeighbourIsolatedPassed, earlier), number);
+  return CharacterFromDigitClasses(DigitFamily::kNeighbourIsolatedPassed,
+                                   DigitClassString(DigitFamily::kNeighbourIsolatedPassed, earlier),
+                                   number);
 }
 
 std::string GetAELCharacterFromRows(std::span<const DrawRecord> earlier, std::string_view number) {

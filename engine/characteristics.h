@@ -7,9 +7,10 @@
 #include "workbench/database/draw_history.h"
 
 // Draw characteristics: the per-position classes of a number against the draws before an issue
-// (冷温热, 复隔中, 邻孤传, 升平降). One implementation over "the earlier draws, newest first" serves
-// the row forms (a history already in memory) and the issue forms (which read that list through the
-// named queries). The two history-free patterns 上下平 and 大中小 live with the indicators.
+// (冷温热, 复隔中, 邻孤传, 升平降). One implementation over "the earlier draws, newest first"
+// serves the row forms (a history already in memory) and the issue forms (which read that list
+// through the named queries). The two history-free patterns 上下平 and 大中小 live with the
+// indicators.
 namespace kelto {
 
 enum class DigitFamily {
@@ -22,8 +23,8 @@ enum class DigitFamily {
 // family reads are looked at.
 std::string DigitClassString(DigitFamily family, std::span<const DrawRecord> earlier);
 
-// Characteristic string of `number` from a digit-class string of `family`: each digit replaced by the
-// class character of the field it is in ("温热冷").
+// Characteristic string of `number` from a digit-class string of `family`: each digit replaced by
+// the class character of the field it is in ("温热冷").
 std::string CharacterFromDigitClasses(DigitFamily family, std::string_view digit_classes,
                                       std::string_view number);
 

@@ -146,7 +146,9 @@ std::string GroupForm(std::string_view number) {
 std::string UpDownFlatPattern(std::string_view number) {
   if (!IsNumber(number)) return {};
   int average = AverageText(number)[0] - '0';
-  return PerPosition(number, [average](int d) { return d == average ? "平" : d < average ? "下" : "上"; });
+  return PerPosition(number, [average](int d) {
+    return d == average ? "平" : d < average ? "下" : "上";
+  });
 }
 
 std::string BigMidSmallPattern(std::string_view number) {

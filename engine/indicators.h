@@ -4,18 +4,19 @@
 #include <string_view>
 #include <vector>
 
-// Indicators and classifications of a three-digit number ("073": hundreds 0, tens 7, units 3). They are
-// the single source of truth for what a filter value means. A number is taken as it is; an argument that
-// is not three digits gives a defined value (-1, an empty text or false) and is never read out of bounds.
-// Texts are UTF-8; the Chinese class words are whole characters ("奇偶偶").
+// Indicators and classifications of a three-digit number ("073": hundreds 0, tens 7, units 3). They
+// are the single source of truth for what a filter value means. A number is taken as it is; an
+// argument that is not three digits gives a defined value (-1, an empty text or false) and is never
+// read out of bounds. Texts are UTF-8; the Chinese class words are whole characters ("奇偶偶").
 namespace kelto {
 
 // Every number, "000" to "999", ascending.
 std::vector<std::string> AllNumbers();
 
-bool IsDigitText(std::string_view text);         // every character '0'-'9'; empty counts as true
-std::string SortDigitText(std::string_view text);  // trimmed, sorted ascending; non-digit text unchanged
-bool IsNumber(std::string_view number);            // exactly three digits
+bool IsDigitText(std::string_view text);  // every character '0'-'9'; empty counts as true
+std::string SortDigitText(
+    std::string_view text);              // trimmed, sorted ascending; non-digit text unchanged
+bool IsNumber(std::string_view number);  // exactly three digits
 
 int OddCount(std::string_view number);
 int BigCount(std::string_view number);

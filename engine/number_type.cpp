@@ -73,14 +73,17 @@ bool MatchNumberType(std::string_view category, std::string_view type, std::stri
     if (c != '-') digits += c;
   if (!IsNumber(digits)) return false;
   int h = digits[0] - '0', t = digits[1] - '0', u = digits[2] - '0';
-  std::string sorted = SortThreeDigits(digits.substr(0, 1), digits.substr(1, 1), digits.substr(2, 1));
+  std::string sorted =
+      SortThreeDigits(digits.substr(0, 1), digits.substr(1, 1), digits.substr(2, 1));
   std::array<int, 3> g = {sorted[0] - '0', sorted[1] - '0', sorted[2] - '0'};
 
   if (category == "基本类型") return BasicType(h, t, u) == type;
   if (category == "连号类型") {
     if (!Adjacent(h, t) && !Adjacent(h, u) && !Adjacent(t, u)) return false;
-    if (Among(type, {"顺序三连", "倒序三连", "乱序三连"})) return ThreeInRowType(h, t, u, g) == type;
-    if (Among(type, {"组三正连", "组三倒连", "组三乱连"})) return GroupThreeRowType(h, t, u) == type;
+    if (Among(type, {"顺序三连", "倒序三连", "乱序三连"}))
+      return ThreeInRowType(h, t, u, g) == type;
+    if (Among(type, {"组三正连", "组三倒连", "组三乱连"}))
+      return GroupThreeRowType(h, t, u) == type;
     if (Among(type, {"百十两连", "百个两连", "十个两连"})) return TwoInRowType(h, t, u) == type;
     return false;
   }

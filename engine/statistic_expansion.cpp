@@ -96,8 +96,8 @@ void CountFieldValues(ConditionField field, const std::vector<std::string>& valu
   }
 }
 
-// The items whose share of the counted values lies inside the specification's range, compared exactly
-// in integers: lower × total ≤ 100 × count ≤ upper × total. No counted value picks nothing.
+// The items whose share of the counted values lies inside the specification's range, compared
+// exactly in integers: lower × total ≤ 100 × count ≤ upper × total. No counted value picks nothing.
 void AppendPicked(const Specification& spec, ConditionField field,
                   const std::vector<std::string>& values, const std::uint32_t* counts,
                   std::vector<std::string>& picked, const std::string& head) {
@@ -171,8 +171,8 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
 
   // The result is what PickValuesByFrequency gives for every combination and specification, but the
   // history is walked once per specification instead of once per combination: a draw's field values
-  // are computed once, and the combinations it satisfies are found slot by slot (a combination holds
-  // for a draw exactly when each of its conditions does).
+  // are computed once, and the combinations it satisfies are found slot by slot (a combination
+  // holds for a draw exactly when each of its conditions does).
   const std::vector<std::vector<std::string>> slots = PremiseAlternatives(premise);
   std::vector<std::vector<std::vector<ParsedCondition>>> parsed(slots.size());
   for (std::size_t j = 0; j < slots.size(); ++j)

@@ -1,5 +1,5 @@
-// Draw-history files come from anywhere: any bytes must parse to draws or to one named bad line, and
-// the statements' dialect step must take any text.
+// Draw-history files come from anywhere: any bytes must parse to draws or to one named bad line,
+// and the statements' dialect step must take any text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::DrawFile file = kelto::ParseDrawFile(text);
   if (file.ok()) {
     for (const kelto::DrawLine& d : file.draws)
-      if (!kelto::IsNumber(d.result) || (!d.date.empty() && !kelto::IsDrawDate(d.date))) std::abort();
+      if (!kelto::IsNumber(d.result) || (!d.date.empty() && !kelto::IsDrawDate(d.date)))
+        std::abort();
   } else if (file.error_line <= 0 || file.error.empty()) {
     std::abort();
   }

@@ -5,8 +5,8 @@
 #include <vector>
 
 // TRefresher: the update checker. It collects the update description's entries ("NewVersion=1.0.1",
-// "Version=...", "IsNecessaryUpdate=True", ...) in document order and compares the newest version with
-// the installed one.
+// "Version=...", "IsNecessaryUpdate=True", ...) in document order and compares the newest version
+// with the installed one.
 namespace kelto {
 
 class TRefresher {

@@ -11,6 +11,7 @@ namespace kelto {
 
 enum class StartAction { kStartWorkbench, kRunUpdater };
 
-StartAction DecideStart(const std::string& local_version, TRefresher& refresher, Prompter& prompter);
+StartAction DecideStart(const std::string& local_version, TRefresher& refresher,
+                        Prompter& prompter);
 
 }  // namespace kelto

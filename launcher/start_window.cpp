@@ -58,8 +58,8 @@ class PictureButton : public QAbstractButton {
   QColor colour_;
 };
 
-// Clips a button to the rounded rectangle from (6, 6) to (width - 5, height - 5) with 4 x 4 corners,
-// so that its edges do not show.
+// Clips a button to the rounded rectangle from (6, 6) to (width - 5, height - 5) with 4 x 4
+// corners, so that its edges do not show.
 void ClipRounded(QWidget* w) {
   QBitmap mask(w->size());
   mask.fill(Qt::color0);
@@ -129,7 +129,8 @@ void Tfapply::paintEvent(QPaintEvent*) {
   title.setBold(true);
   p.setFont(title);
   p.setPen(Qt::white);
-  p.drawText(QRect(40, 40, 380, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("排列三 Zerran"));
+  p.drawText(QRect(40, 40, 380, 60), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("排列三 Zerran"));
   QFont sub = font();
   sub.setPointSize(12);
   p.setFont(sub);
@@ -149,7 +150,8 @@ void Tfapply::Start() {
   }
   std::string url = http::SiteUrl(info.main_site, TRefresher::kUpdatePath);
   if (url.empty())
-    status_->setText(QString::fromUtf8("未配置升级服务器地址（Data/SoftInfo.xml），不检查新版本。"));
+    status_->setText(
+        QString::fromUtf8("未配置升级服务器地址（Data/SoftInfo.xml），不检查新版本。"));
   TRefresher refresher = TRefresher::Fetch(url);
   if (DecideStart(info.version, refresher, *prompter_) == StartAction::kRunUpdater) {
     RunUpdater();
@@ -175,15 +177,16 @@ void Tfapply::StartWorkbench() {
   if (!lookup.entry) {
     // The module is there but unusable: say which and why instead of leaving an invisible program.
     show();
-    prompter_->Tell("无法加载工作台模块 " + module.string() + "：" + lookup.error, kApplicationTitle,
-                    PromptIcon::kError);
+    prompter_->Tell("无法加载工作台模块 " + module.string() + "：" + lookup.error,
+                    kApplicationTitle, PromptIcon::kError);
     return;
   }
   HostApplication host{qApp, this, nullptr};
   QIcon icon = windowIcon();
   host.icon = &icon;
   reinterpret_cast<MainFormEntry*>(lookup.entry)(&host);
-  // The workbench posted "Cancel" when its window closed; the application's handler closes this window.
+  // The workbench posted "Cancel" when its window closed; the application's handler closes this
+  // window.
 }
 
 }  // namespace kelto

@@ -13,8 +13,8 @@ namespace kelto {
 
 struct HostApplication;
 
-// Tfapply: the start window. "Start" checks the versions, may run the updater, and otherwise hands the
-// program to the workbench module; "exit" ends the program.
+// Tfapply: the start window. "Start" checks the versions, may run the updater, and otherwise hands
+// the program to the workbench module; "exit" ends the program.
 class Tfapply : public QDialog {
  public:
   explicit Tfapply(QWidget* parent = nullptr);

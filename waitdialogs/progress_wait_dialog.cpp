@@ -31,8 +31,8 @@ class ProgressWaitDialog : public WaitDialog {
 
   void StepBy(int n) override {
     done_ += n;
-    // Repainting on every step of a thousand-bet run would cost more than the run; 30 times a second
-    // is smooth enough.
+    // Repainting on every step of a thousand-bet run would cost more than the run; 30 times a
+    // second is smooth enough.
     Repaint(clock_.elapsed() >= 33 || done_ >= total_);
   }
 
@@ -58,7 +58,8 @@ class ProgressWaitDialog : public WaitDialog {
 
 }  // namespace
 
-WaitDialog* CreateProgressWaitDialog(QWidget* parent, const QString& caption, const QString& label) {
+WaitDialog* CreateProgressWaitDialog(QWidget* parent, const QString& caption,
+                                     const QString& label) {
   return new ProgressWaitDialog(parent, caption, label);
 }
 

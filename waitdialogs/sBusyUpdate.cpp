@@ -1,11 +1,11 @@
-// sBusyUpdate: the progress dialog module. Its entry shows the dialog, hands back its WaitDialog and returns at
-// once; the run then drives it.
+// sBusyUpdate: the progress dialog module. Its entry shows the dialog, hands back its WaitDialog
+// and returns at once; the run then drives it.
 #include <QWidget>
 
 #include "waitdialogs/progress_wait_dialog.h"
 
 extern "C" __attribute__((visibility("default"))) void GetsBusyUpdateFrm(kelto::WaitDialog** dialog,
-                                                                QWidget* parent) {
+                                                                         QWidget* parent) {
   if (!dialog) return;
   *dialog = kelto::CreateProgressWaitDialog(parent, QString::fromUtf8("正在更新"),
                                             QString::fromUtf8("正在计算开奖数据的特征，请稍候……"));

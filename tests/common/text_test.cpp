@@ -6,8 +6,9 @@ namespace kelto::text {
 namespace {
 
 TEST(TextTest, ProductWordsRoundTripThroughGbk) {
-  const char* words[] = {"系统提示", "奇偶偶", "冷温热", "组三正连", "请选择期号！", "容错设置",
-                         "[容错设置]", "合值过滤=E|0-1;K|1,3", "投注结果 序号", ""};
+  const char* words[] = {"系统提示",      "奇偶偶",   "冷温热",     "组三正连",
+                         "请选择期号！",  "容错设置", "[容错设置]", "合值过滤=E|0-1;K|1,3",
+                         "投注结果 序号", ""};
   for (const char* w : words) {
     std::string gbk = Utf8ToGbk(w);
     EXPECT_EQ(GbkWidth(w), gbk.size()) << w;
@@ -30,9 +31,13 @@ TEST(TextTest, UndecodableGbkIsReplacedNotFatal) {
 }
 
 TEST(TextTest, UnencodableUtf8IsReplacedNotFatal) {
-  EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no GBK form
-  EXPECT_EQ(Utf8ToGbk("a\xC3" "b"), "a?b");               // a broken two-byte sequence
-  EXPECT_EQ(Utf8ToGbk("\xE4\xB8"), "??");                 // truncated at the end
+  EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80"
+                      "b"),
+            "a?b");  // an emoji has no GBK form
+  EXPECT_EQ(Utf8ToGbk("a\xC3"
+                      "b"),
+            "a?b");                        // a broken two-byte sequence
+  EXPECT_EQ(Utf8ToGbk("\xE4\xB8"), "??");  // truncated at the end
 }
 
 TEST(TextTest, GbkWidthCountsTwoPerNonAsciiCharacter) {

@@ -3,6 +3,8 @@
 #include "common/host.h"
 #include "common/messages.h"
 
-extern "C" __attribute__((visibility("default"))) void GetMainFormClass(kelto::HostApplication* host) {
-  if (host && host->application) kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));
+extern "C" __attribute__((visibility("default"))) void GetMainFormClass(
+    kelto::HostApplication* host) {
+  if (host && host->application)
+    kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));
 }

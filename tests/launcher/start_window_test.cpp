@@ -1,11 +1,11 @@
 #include "launcher/start_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +21,8 @@ class StartWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("kelto_start_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("kelto_start_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "Data");
     std::filesystem::create_directories(dir_ / "Bin" / "Forms");

@@ -1,7 +1,9 @@
-// main() for tests that drive real widgets: one QApplication for the whole test program. Widget tests run
-// offscreen unless the caller chose a platform, so they never need (or disturb) a display.
-#include <QApplication>
+// main() for tests that drive real widgets: one QApplication for the whole test program. Widget
+// tests run offscreen unless the caller chose a platform, so they never need (or disturb) a
+// display.
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,8 +1,9 @@
 #include "ui/wait_dialog_module.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QProgressDialog>
-#include <gtest/gtest.h>
 
 #include "common/program_folder.h"
 

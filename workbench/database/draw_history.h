@@ -7,14 +7,14 @@
 #include <vector>
 
 // Past draws held in memory, newest first. The statements that read many draws (the filter run's
-// history window, the validation's draws, all drawn issues) load into one of these once; the filter run
-// and the validation then walk it as often as they like without touching the database.
+// history window, the validation's draws, all drawn issues) load into one of these once; the filter
+// run and the validation then walk it as often as they like without touching the database.
 namespace kelto {
 
 struct DrawRecord {
   std::int64_t issue = 0;  // the issue number; newest = largest
   std::string result;      // three digits, hundreds first ("073"); empty when not drawn yet
-  std::string cwh;         // stored characteristic strings (UTF-8, e.g. "冷温热"); empty until computed
+  std::string cwh;  // stored characteristic strings (UTF-8, e.g. "冷温热"); empty until computed
   std::string rsm;
   std::string ael;
   std::string nap;
