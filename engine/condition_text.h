@@ -36,7 +36,7 @@ class CompiledConditionText {
   // Compiles lines that are already split (and, for relation rows, already expanded).
   static CompiledConditionText FromLines(const std::vector<std::string>& lines, LineTest test);
 
-  // A text without lines is not judged at all: the row counts as off.
+  // A text without lines (e.g. statistical lines that expanded to nothing) holds for every number.
   bool empty() const { return lines_.empty(); }
   const std::vector<CompiledLine>& lines() const { return lines_; }
 

@@ -24,7 +24,6 @@
 //   RunContext context(history, issue);              // history: DrawHistory, newest first
 //   // once per run, per switched-on condition row (superfilter lines are expanded here):
 //   CompiledConditionText text = context.Compile(row_text, *LineTestOfRow(row_key));
-//   if (text.empty()) { /* the row counts as off */ }
 //   // per bet:
 //   TextVerdict verdict = text.Test(bet, context);   // verdict.holds, verdict.failed_lines
 //
