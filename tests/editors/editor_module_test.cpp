@@ -9,6 +9,7 @@
 #include "common/modules.h"
 #include "engine/run_context.h"
 #include "tests/editors/editor_dialog_fixture.h"
+#include "tests/support/widget_test_helpers.h"
 
 namespace kelto::editors {
 namespace {
@@ -22,25 +23,10 @@ Fn* Entry(const char* module, const char* name) {
   return modules::FindEntryAs<Fn>(path, name);
 }
 
-// Runs `drive` on the editor's dialog once it shows modally.
-void WhenShown(std::function<void(QWidget*)> drive) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      drive(dialog);
-    }
-  });
-  timer->start();
-}
 
 template <typename W>
 W* Find(QWidget* dialog, const char* name) {
-  W* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
+  return testing::FindChild<W>(dialog, name);
 }
 
 bool Holds(std::string_view row_key, const std::string& text, std::string_view number,
@@ -57,7 +43,7 @@ class EditorModuleTest : public EditorDialogTest {
 TEST_F(EditorModuleTest, SumValueEditorHandsBackASumTailCondition) {
   auto* entry = Entry<void(HostApplication*)>("sTotals", "GetSummValueFrmClass");
   ASSERT_NE(entry, nullptr);
-  WhenShown([](QWidget* dialog) {
+  testing::WhenModalShown([](QWidget* dialog) {
     Find<QCheckBox>(dialog, "tail1")->click();
     Find<QCheckBox>(dialog, "tail3")->click();
     Find<QPushButton>(dialog, "addButton")->click();
@@ -77,7 +63,7 @@ TEST_F(EditorModuleTest, SumValueEditorHandsBackASumTailCondition) {
 TEST_F(EditorModuleTest, IntelligentEditorHandsBackItsCategoriesWithTheBand) {
   auto* entry = Entry<void(HostApplication*)>("sSmartPick", "GetIntelligenceFrmClass");
   ASSERT_NE(entry, nullptr);
-  WhenShown([](QWidget* dialog) {
+  testing::WhenModalShown([](QWidget* dialog) {
     Find<QPushButton>(dialog, "tickAllButton")->click();
     Find<QRadioButton>(dialog, "removeRadio")->click();
     Find<QPushButton>(dialog, "addButton")->click();
@@ -101,7 +87,7 @@ TEST_F(EditorModuleTest, IntelligentEditorHandsBackItsCategoriesWithTheBand) {
 TEST_F(EditorModuleTest, RelationEditorHandsBackARelationLine) {
   auto* entry = Entry<std::int32_t(HostApplication*)>("sLinkage", "GetRelationShip");
   ASSERT_NE(entry, nullptr);
-  WhenShown([](QWidget* dialog) {
+  testing::WhenModalShown([](QWidget* dialog) {
     Find<QCheckBox>(dialog, "reference0Tick")->click();
     Find<QRadioButton>(dialog, "reference0Previous")->click();
     Find<QComboBox>(dialog, "reference0Item")->setCurrentText(QString::fromUtf8("和值"));
@@ -128,7 +114,7 @@ TEST_F(EditorModuleTest, RelationEditorHandsBackARelationLine) {
 TEST_F(EditorModuleTest, ExitFromTheEntryPostsCancelAndWritesNothing) {
   auto* entry = Entry<void(HostApplication*)>("sTotals", "GetSummValueFrmClass");
   ASSERT_NE(entry, nullptr);
-  WhenShown([](QWidget* dialog) {
+  testing::WhenModalShown([](QWidget* dialog) {
     Find<QPushButton>(dialog, "addButton")->click();
     Find<QPushButton>(dialog, "exitButton")->click();
   });

@@ -16,6 +16,7 @@
 #include "workbench/hosting/main_window.h"
 #include "workbench/hosting/selection_panel.h"
 #include "workbench/selection/digit_pick.h"
+#include "tests/support/widget_test_helpers.h"
 
 namespace kelto {
 namespace {
@@ -27,24 +28,10 @@ constexpr int kSummValueRow = 18;     // "合值过滤"
 constexpr int kRelationRow = 28;      // "关联过滤"
 constexpr int kIntelligenceRow = 29;  // "智能过滤"
 
-void WhenShown(std::function<void(QWidget*)> drive) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      drive(dialog);
-    }
-  });
-  timer->start();
-}
 
 template <typename W>
 W* Find(QWidget* dialog, const char* name) {
-  W* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
+  return testing::FindChild<W>(dialog, name);
 }
 
 class WorkbenchEditorTest : public ::testing::Test {
@@ -81,7 +68,7 @@ class WorkbenchEditorTest : public ::testing::Test {
     for (int t = 0; t < tabs->count() && !row.settings->isVisible(); ++t) tabs->setCurrentIndex(t);
     if (!row.enable->isChecked()) QTest::mouseClick(row.enable, Qt::LeftButton);
     ASSERT_TRUE(row.settings->isEnabled());
-    WhenShown(std::move(drive));
+    testing::WhenModalShown(std::move(drive));
     QTest::mouseClick(row.settings, Qt::LeftButton);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
@@ -91,11 +78,7 @@ class WorkbenchEditorTest : public ::testing::Test {
   }
 
   Strings GridBets() const {
-    Strings bets;
-    QTableWidget* table = window_->bet_grid()->table();
-    for (int r = 0; r < table->rowCount(); ++r)
-      bets.push_back(table->item(r, 1)->text().toStdString());
-    return bets;
+    return testing::ColumnTexts(window_->bet_grid()->table(), 1);
   }
 
   testing::TempDrawDatabase db_;

@@ -35,6 +35,7 @@
 #include "workbench/hosting/filter_tabs.h"
 #include "workbench/hosting/selection_panel.h"
 #include "workbench/selection/digit_pick.h"
+#include "tests/support/widget_test_helpers.h"
 
 namespace kelto {
 namespace {
@@ -130,11 +131,7 @@ class WorkbenchWindowTest : public ::testing::Test {
     return reinterpret_cast<int (*)()>(dlsym(lib, "FakeEditorCalls"))();
   }
   std::vector<std::string> GridBets() const {
-    std::vector<std::string> bets;
-    QTableWidget* table = window_->bet_grid()->table();
-    for (int r = 0; r < table->rowCount(); ++r)
-      bets.push_back(table->item(r, 1)->text().toStdString());
-    return bets;
+    return testing::ColumnTexts(window_->bet_grid()->table(), 1);
   }
 
   testing::TempDrawDatabase db_;
