@@ -96,7 +96,7 @@ void CountFieldValues(ConditionField field, const std::vector<std::string>& valu
   }
 }
 
-// The items whose share of the counted values lies inside the specification's range, compared
+// The items whose share of the counted values lies inside the statistic's percent range, compared
 // exactly in integers: lower × total ≤ 100 × count ≤ upper × total. No counted value picks nothing.
 void AppendPicked(const Specification& spec, ConditionField field,
                   const std::vector<std::string>& values, const std::uint32_t* counts,
@@ -170,9 +170,9 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
     return {};
 
   // The result is what PickValuesByFrequency gives for every combination and specification, but the
-  // history is walked once per specification instead of once per combination: a draw's field values
-  // are computed once, and the combinations it satisfies are found slot by slot (a combination
-  // holds for a draw exactly when each of its conditions does).
+  // history is walked once for each specification instead of once for each combination: a draw's
+  // field values are computed once, and the combinations it satisfies are found slot by slot (a
+  // combination holds for a draw exactly when each of its conditions does).
   const std::vector<std::vector<std::string>> slots = PremiseAlternatives(premise);
   std::vector<std::vector<std::vector<ParsedCondition>>> parsed(slots.size());
   for (std::size_t j = 0; j < slots.size(); ++j)

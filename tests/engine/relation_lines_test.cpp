@@ -234,8 +234,8 @@ TEST(StatisticExpansionTest, ExpandLinesKeepsOrdinaryLinesFirst) {
 }
 
 // A statistical line's expansion is, by definition, PickValuesByFrequency of every combination and
-// specification in order; the expansion walks the history once per specification instead, and must
-// give exactly the same lines.
+// specification in order; the expansion walks the history once for each specification instead, and
+// must give exactly the same lines.
 TEST(StatisticExpansionTest, SingleWalkEqualsPickingPerCombination) {
   std::vector<DrawRecord> draws;
   unsigned seed = 7;
