@@ -195,6 +195,75 @@ TEST_F(NumberSelectionTest, GroupSixConversionWithoutGroupSixNumbersKeepsTheList
   EXPECT_EQ(prompter.texts().back(), "投注结果中没有组三码！");
 }
 
+// Each group conversion puts the type controls on its own item, disables the two group buttons,
+// offers the way back to direct bets and numbers the rows " n" again even after a merge.
+TEST_F(NumberSelectionTest, GroupConversionsSetTypeButtonsAndNumbering) {
+  struct Case {
+    const char* name;
+    void (*convert)(NumberSelection&, Prompter&);
+    Bets expected;
+    std::string_view type;
+    int item;
+  };
+  const Case cases[] = {
+      {"six", [](NumberSelection& m, Prompter& p) { m.ConvertToGroupSix(p); }, {"123"},
+       kGroupSixBet, 2},
+      {"three", [](NumberSelection& m, Prompter& p) { m.ConvertToGroupThree(p); }, {"112"},
+       kGroupThreeBet, 1},
+      {"toggle", [](NumberSelection& m, Prompter&) { m.ConvertToggle(); }, {"112", "123"},
+       kGroupBet, 0},
+  };
+  for (const Case& c : cases) {
+    NumberSelection m;
+    m.ChooseGroupType(2);
+    m.ChooseDirect();
+    m.SetBets({"321", "211", "111", "213"});
+    m.Merge();
+    ASSERT_EQ(m.RowLabel(1), "1") << c.name;
+    c.convert(m, prompter);
+    EXPECT_EQ(m.bets(), c.expected) << c.name;
+    EXPECT_EQ(m.bet_type(), c.type) << c.name;
+    EXPECT_EQ(m.group_type_index(), c.item) << c.name;
+    EXPECT_FALSE(m.direct_radio()) << c.name;
+    EXPECT_FALSE(m.buttons().to_group_six) << c.name;
+    EXPECT_FALSE(m.buttons().to_group_three) << c.name;
+    EXPECT_TRUE(m.buttons().toggle) << c.name;
+    EXPECT_EQ(m.buttons().toggle_caption, kToDirectCaption) << c.name;
+    EXPECT_TRUE(m.buttons().filter) << c.name;
+    EXPECT_EQ(m.RowLabel(1), " 1") << c.name;
+  }
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(NumberSelectionTest, TypeControls) {
+  model.ChooseGroupType(2);
+  EXPECT_EQ(model.bet_type(), kGroupSixBet);
+  EXPECT_FALSE(model.direct_radio());
+  model.ChooseDirect();
+  EXPECT_EQ(model.bet_type(), kDirectBet);
+  EXPECT_TRUE(model.direct_radio());
+  // The group radio always starts over on the list's first item.
+  model.ChooseGroup();
+  EXPECT_EQ(model.bet_type(), kGroupBet);
+  EXPECT_EQ(model.group_type_index(), 0);
+  EXPECT_FALSE(model.direct_radio());
+}
+
+// A generation that yields nothing still counts as made: the list empties, the buttons follow the
+// bet type and the setup gets saved.
+TEST_F(NumberSelectionTest, AnEmptyGenerationStillReplacesTheList) {
+  model.SetBets({"555"});
+  Pick("1", "1", "1");
+  model.ChooseGroupType(2);
+  ASSERT_TRUE(model.Generate(prompter));
+  EXPECT_EQ(model.bet_count(), 0u);
+  EXPECT_EQ(model.bet_amount(), 0u);
+  EXPECT_TRUE(model.buttons().filter);
+  EXPECT_TRUE(model.buttons().toggle);
+  EXPECT_EQ(model.buttons().toggle_caption, kToDirectCaption);
+  EXPECT_TRUE(prompter.prompts().empty());
+}
+
 TEST_F(NumberSelectionTest, ToggleConvertsBothWays) {
   Pick("1", "12", "21");
   ASSERT_TRUE(model.Generate(prompter));  // 112 111 122 121
