@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/characteristics.h"
 #include "engine/relation_condition.h"
 #include "engine/relation_line.h"
 #include "engine/run_context.h"
@@ -132,6 +133,24 @@ TEST_F(RelationLinesTest, CachedFieldValuesAgreeWithTheRecord) {
       holding += expected;
     }
     EXPECT_GE(holding, 1) << field;
+  }
+}
+
+// A candidate's history characteristics come from class tables the context builds once per issue;
+// they must read as the characteristic functions read the draws, for every number and for issues
+// with a full, a short and no history before them.
+TEST_F(RelationLinesTest, CandidateCharacteristicsMatchTheDraws) {
+  for (std::int64_t issue : {testing::kNextIssue, testing::kNextIssue - 5, testing::kNextIssue - 11,
+                             testing::kNextIssue - 12}) {
+    const RunContext context(history_, issue);
+    const auto earlier = history_.Before(issue);
+    for (int n = 0; n < 1000; ++n) {
+      const std::string number = std::to_string(1000 + n).substr(1);
+      ASSERT_EQ(context.CWHCharacter(number), GetCWHCharacterFromRows(earlier, number)) << issue;
+      ASSERT_EQ(context.RSMCharacter(number), GetRSMCharacterFromRows(earlier, number)) << issue;
+      ASSERT_EQ(context.NAPCharacter(number), GetNAPCharacterFromRows(earlier, number)) << issue;
+      ASSERT_EQ(context.AELCharacter(number), GetAELCharacterFromRows(earlier, number)) << issue;
+    }
   }
 }
 
