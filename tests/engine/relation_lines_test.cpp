@@ -212,6 +212,10 @@ TEST(StatisticExpansionTest, PickValuesByFrequencyOnTheDozen) {
   EXPECT_EQ(PickValuesByFrequency("C|和值=6", "10Q数字:20%-100%", draws), (Lines{"数字=2"}));
   // The predecessor is the next older draw: after a 456 came 123 (sum 6) once.
   EXPECT_EQ(PickValuesByFrequency("F|和值=15", "12Q和值:100%-100%", draws), (Lines{"和值=6"}));
+  // The oldest draw (246, sum 12) is its own predecessor, and a count past the end of the history
+  // walks it once: after a sum of 12 came 012 (3), 550 (10) and 246 itself (12), a third each.
+  EXPECT_EQ(PickValuesByFrequency("F|和值=12", "100Q和值:30%-40%", draws),
+            (Lines{"和值=3", "和值=10", "和值=12"}));
   // Pairs of the group form: 550 gives 05, 05 and 55.
   EXPECT_EQ(PickValuesByFrequency("C|投注类型=组三,C|跨度=5", "11Q两码:60%-100%", draws),
             (Lines{"两码=05"}));
