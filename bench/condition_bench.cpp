@@ -136,11 +136,8 @@ BENCHMARK(BM_HeavySetupThousandBets)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The super filter's statistical lines expanded against the whole history before the issue.
-void BM_ExpandStatisticLines(benchmark::State& state) {
-  std::vector<std::string> lines;
-  for (const Row& row : HeavySetup())
-    if (row.test == kelto::LineTest::kSuperRelation) lines = kelto::SplitConditionText(row.text);
+// Expands `lines` against the whole history before the issue, once per iteration.
+void ExpandAgainstHistory(benchmark::State& state, const std::vector<std::string>& lines) {
   auto earlier = History().Before(NextIssue());
   std::size_t expanded = 0;
   for (auto _ : state) {
@@ -150,6 +147,14 @@ void BM_ExpandStatisticLines(benchmark::State& state) {
   }
   state.counters["expanded_lines"] = static_cast<double>(expanded);
 }
+
+// The super filter's statistical lines expanded against the whole history before the issue.
+void BM_ExpandStatisticLines(benchmark::State& state) {
+  std::vector<std::string> lines;
+  for (const Row& row : HeavySetup())
+    if (row.test == kelto::LineTest::kSuperRelation) lines = kelto::SplitConditionText(row.text);
+  ExpandAgainstHistory(state, lines);
+}
 BENCHMARK(BM_ExpandStatisticLines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -157,15 +162,7 @@ BENCHMARK(BM_ExpandStatisticLines)
 
 // A wide statistic beyond the heavy setup: 28 × 4 premises, each walking the whole history.
 void BM_ExpandWideStatistic(benchmark::State& state) {
-  const std::vector<std::string> lines{"I|C|和值=所有,F|大小比=所有T|K:8000Q数字:12%-100%"};
-  auto earlier = History().Before(NextIssue());
-  std::size_t expanded = 0;
-  for (auto _ : state) {
-    auto result = kelto::ExpandStatisticLines(lines, earlier);
-    expanded = result.size();
-    benchmark::DoNotOptimize(result);
-  }
-  state.counters["expanded_lines"] = static_cast<double>(expanded);
+  ExpandAgainstHistory(state, {"I|C|和值=所有,F|大小比=所有T|K:8000Q数字:12%-100%"});
 }
 BENCHMARK(BM_ExpandWideStatistic)->Unit(benchmark::kMillisecond);
 

@@ -104,10 +104,12 @@ void HeavySetup(NumberSelection& selection, FilterPanel& panel) {
       selection, panel);
 }
 
-void BM_FilterRun1000Bets(benchmark::State& state) {
+// The heavy setup over 1000 bets; without total tolerance a bet leaves at its first failing row.
+void FilterThousandBets(benchmark::State& state, bool total_tolerance) {
   NumberSelection selection;
   FilterPanel panel;
   HeavySetup(selection, panel);
+  if (!total_tolerance) panel.SetTotalTolerance(false);
   const std::vector<std::string> bets =
       GenerateBets(kAllDigits, kAllDigits, kAllDigits, kDirectBet);
   ScriptedPrompter prompter;
@@ -120,25 +122,11 @@ void BM_FilterRun1000Bets(benchmark::State& state) {
   state.counters["survivors"] = static_cast<double>(survivors);
   state.counters["draws"] = static_cast<double>(History().size());
 }
+
+void BM_FilterRun1000Bets(benchmark::State& state) { FilterThousandBets(state, true); }
 BENCHMARK(BM_FilterRun1000Bets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same rows without tolerance: a bet leaves at its first failing row.
-void BM_FilterRun1000BetsStrict(benchmark::State& state) {
-  NumberSelection selection;
-  FilterPanel panel;
-  HeavySetup(selection, panel);
-  panel.SetTotalTolerance(false);
-  const std::vector<std::string> bets =
-      GenerateBets(kAllDigits, kAllDigits, kAllDigits, kDirectBet);
-  ScriptedPrompter prompter;
-  std::size_t survivors = 0;
-  for (auto _ : state) {
-    const auto kept = FilterBets(bets, panel, selection.issue(), History(), prompter);
-    survivors = kept.size();
-    benchmark::DoNotOptimize(kept.data());
-  }
-  state.counters["survivors"] = static_cast<double>(survivors);
-}
+void BM_FilterRun1000BetsStrict(benchmark::State& state) { FilterThousandBets(state, false); }
 BENCHMARK(BM_FilterRun1000BetsStrict)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct SettingsFixture {
