@@ -7,9 +7,9 @@
 
 #include "engine/characteristics.h"
 #include "engine/indicators.h"
-#include "engine/characteristics_db.h"
-#include "workbench/database/database_path.h"
-#include "workbench/database/draw_history_reader.h"
+#include "workbench/update/characteristics_db.h"
+#include "database/database_path.h"
+#include "database/draw_history_reader.h"
 #include "workbench/update/draw_import.h"
 
 namespace {

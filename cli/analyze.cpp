@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "engine/characteristics_db.h"
+#include "workbench/update/characteristics_db.h"
 #include "engine/indicators.h"
-#include "workbench/database/database_path.h"
-#include "workbench/database/statement_texts.h"
+#include "database/database_path.h"
+#include "database/statement_texts.h"
 
 namespace kelto::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/command.h"
-#include "workbench/database/database_path.h"
-#include "workbench/database/named_queries.h"
+#include "database/database_path.h"
+#include "database/named_queries.h"
 #include "workbench/update/draw_file.h"
 #include "workbench/update/draw_import.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // Draw characteristics: the per-position classes of a number against the draws before an issue
 // (冷温热, 复隔中, 邻孤传, 升平降). One implementation over "the earlier draws, newest first"

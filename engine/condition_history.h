@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // What the history lines ask of the first N draws, gathered once per run and N: instead of walking
 // N draws per criterion and bet, a bet looks its values up here. Only draws with a three-digit

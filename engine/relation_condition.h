@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // Condition fields: "field=value" conditions on a subject's three-digit result and characteristics,
 // shared by relation lines, statistical lines and the relation editor. In a premise a condition

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // Statistical lines: relation lines whose conclusion is mined from history. "I|" + premise + "T|" +
 // kind + ":" + specifications, where a premise value may be "所有" (every value of its field) and a

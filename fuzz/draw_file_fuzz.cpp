@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/indicators.h"
-#include "workbench/database/jet_dialect.h"
+#include "database/jet_dialect.h"
 #include "workbench/update/draw_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

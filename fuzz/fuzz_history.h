@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // Forty draws with stored characteristics, some of them odd (an undrawn issue, a short result), as
 // a real table may hold.

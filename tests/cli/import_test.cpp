@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "engine/characteristics_db.h"
-#include "tests/workbench/draw_database_fixture.h"
+#include "workbench/update/characteristics_db.h"
+#include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
 namespace {

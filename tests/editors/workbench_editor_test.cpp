@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "tests/editors/editor_dialog_fixture.h"
-#include "tests/workbench/draw_database_fixture.h"
-#include "workbench/hosting/bet_grid.h"
-#include "workbench/hosting/filter_tabs.h"
-#include "workbench/hosting/main_window.h"
-#include "workbench/hosting/selection_panel.h"
+#include "tests/support/draw_database_fixture.h"
+#include "workbench/window/bet_grid.h"
+#include "workbench/window/filter_tabs.h"
+#include "workbench/window/main_window.h"
+#include "workbench/window/selection_panel.h"
 #include "workbench/selection/digit_pick.h"
 #include "tests/support/widget_test_helpers.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 
 // A dozen draws small enough to follow by hand, newest first, issues 2024012 down to 2024001:
 //   123 456 789 111 222 333 012 345 678 901 550 246

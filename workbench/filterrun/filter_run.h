@@ -9,7 +9,7 @@
 
 #include "common/prompter.h"
 #include "common/wait_dialog.h"
-#include "workbench/database/draw_history.h"
+#include "database/draw_history.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 

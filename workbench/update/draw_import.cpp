@@ -10,9 +10,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "workbench/database/database_path.h"
-#include "workbench/database/draw_database.h"
-#include "workbench/database/statement_texts.h"
+#include "database/database_path.h"
+#include "database/draw_database.h"
+#include "database/statement_texts.h"
 #include "workbench/update/fill_missing_characters.h"
 
 namespace kelto {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/characteristics.h"
-#include "workbench/database/draw_history_reader.h"
-#include "workbench/database/named_queries.h"
+#include "database/draw_history_reader.h"
+#include "database/named_queries.h"
 
 namespace kelto {
 namespace {

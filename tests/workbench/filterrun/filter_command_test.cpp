@@ -4,8 +4,8 @@
 
 #include "cli/command.h"
 #include "common/text_file.h"
-#include "tests/workbench/draw_database_fixture.h"
-#include "workbench/database/draw_history_reader.h"
+#include "tests/support/draw_database_fixture.h"
+#include "database/draw_history_reader.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/settings/settings_session.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/characteristics_db.h"
-#include "tests/workbench/draw_database_fixture.h"
+#include "workbench/update/characteristics_db.h"
+#include "tests/support/draw_database_fixture.h"
 
 namespace kelto {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/characteristics_db.h"
-#include "tests/workbench/draw_database_fixture.h"
-#include "workbench/database/named_queries.h"
+#include "workbench/update/characteristics_db.h"
+#include "tests/support/draw_database_fixture.h"
+#include "database/named_queries.h"
 
 namespace kelto {
 namespace {

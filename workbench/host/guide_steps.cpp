@@ -1,0 +1,136 @@
+#include "workbench/host/guide_steps.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace kelto {
+namespace {
+
+constexpr int kFirstKillRow = 12;
+constexpr int kLastKillRow = 17;
+constexpr int kLastRangeRow = 5;
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+  std::vector<std::string_view> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = s.find(separator, start);
+    out.push_back(
+        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return out;
+    start = at + 1;
+  }
+}
+
+std::optional<int> ParseInt(std::string_view s) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// Part A is "name=items"; the items are what follows the first "=".
+std::string_view ItemsOf(std::string_view part_a) {
+  const std::size_t eq = part_a.find('=');
+  return eq == std::string_view::npos ? part_a : part_a.substr(eq + 1);
+}
+
+std::pair<std::string_view, std::string_view> SplitParts(std::string_view payload) {
+  const std::size_t amp = payload.find('&');
+  if (amp == std::string_view::npos) return {payload, {}};
+  std::string_view part_b = payload.substr(amp + 1);
+  part_b = part_b.substr(0, part_b.find('&'));
+  return {payload.substr(0, amp), part_b};
+}
+
+void MarkTolerance(FilterPanel& panel, std::string_view part_b, int first, int last) {
+  for (std::string_view key : Split(part_b, '|')) {
+    const int index = FindFilterRow(key);
+    if (index >= first && index <= last) panel.row(index).tolerance = true;
+  }
+}
+
+}  // namespace
+
+void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
+  for (int i = 0; i <= kLastRangeRow; ++i) {
+    FilterRowState& r = panel.row(i);
+    r.on = false;
+    r.value_enabled = false;
+    r.tolerance = false;
+    r.tolerance_enabled = false;
+  }
+  panel.group(RowGroup::kA).select_all = false;
+
+  const auto [part_a, part_b] = SplitParts(payload);
+  for (std::string_view item : Split(ItemsOf(part_a), ';')) {
+    if (item.find("E|") != std::string_view::npos) continue;
+    const std::size_t colon = item.find(':');
+    const std::size_t dash = item.find('-', colon == std::string_view::npos ? 0 : colon);
+    for (int i = 0; i <= kLastRangeRow; ++i) {
+      if (item.find(FilterRow(i).key) == std::string_view::npos) continue;
+      FilterRowState& r = panel.row(i);
+      r.on = true;
+      r.value_enabled = true;
+      r.tolerance_enabled = true;
+      if (colon == std::string_view::npos || dash == std::string_view::npos) continue;
+      const std::optional<int> from = ParseInt(item.substr(colon + 1, dash - colon - 1));
+      const std::optional<int> to = ParseInt(item.substr(dash + 1));
+      // A number the row's list does not hold leaves that list as it was.
+      panel.SetRange(i, from.value_or(r.from), to.value_or(r.to));
+    }
+  }
+  MarkTolerance(panel, part_b, 0, kLastRangeRow);
+}
+
+void ApplyGuideStepTwo(FilterPanel& panel, std::string_view payload) {
+  for (int i = kFirstKillRow; i <= kLastKillRow; ++i) {
+    FilterRowState& r = panel.row(i);
+    r.on = false;
+    r.value_enabled = false;
+    r.digits.reset();
+    r.tolerance = false;
+    r.tolerance_enabled = false;
+  }
+  FilterGroupState& kill_group = panel.group(RowGroup::kK);
+  kill_group.tolerance = false;
+  kill_group.tolerance_enabled = false;
+
+  const auto [part_a, part_b] = SplitParts(payload);
+  for (std::string_view item : Split(ItemsOf(part_a), ';')) {
+    const std::size_t colon = item.find(':');
+    const std::string_view name = item.substr(0, colon);
+    for (int i = kFirstKillRow; i <= kLastKillRow; ++i) {
+      if (name.find(FilterRow(i).key) == std::string_view::npos) continue;
+      FilterRowState& r = panel.row(i);
+      r.on = true;
+      r.value_enabled = true;
+      // The guide's kill rows are tolerable whatever the total tolerance switch says.
+      r.tolerance_enabled = true;
+      kill_group.tolerance_enabled = true;
+      if (colon != std::string_view::npos) {
+        for (char c : item.substr(colon + 1)) {
+          if (c >= '0' && c <= '9') r.digits.set(static_cast<std::size_t>(c - '0'));
+        }
+      }
+      break;
+    }
+  }
+  MarkTolerance(panel, part_b, kFirstKillRow, kLastKillRow);
+}
+
+bool ApplyGuideBlock(FilterPanel& panel, std::string_view tag, std::string_view payload,
+                     std::size_t payload_bytes) {
+  if (payload_bytes <= 9) return false;
+  if (tag == kGuideStepOneTag) {
+    ApplyGuideStepOne(panel, payload);
+    return true;
+  }
+  if (tag == kGuideStepTwoTag) {
+    ApplyGuideStepTwo(panel, payload);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/host.h"
+#include "common/prompter.h"
+#include "workbench/host/module_table.h"
+
+// Loading a module and calling its entry. A missing library or entry ends the command silently (the
+// loader's reason goes to stderr); so does a module that wants the drawn-issue count when the count
+// query fails. Each entry runs its window modally and returns when it closes.
+namespace kelto {
+
+// The entry of the prize query takes the bet list as UTF-8 texts, owned by the workbench.
+using PrizeEntry = void(HostApplication*, const std::vector<std::string>*);
+
+// True when the entry was called.
+bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue);
+bool CallGuideModule(const GuideModule& module, HostApplication* host);
+// An entry that takes the application only, under Bin/Forms/.
+bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host);
+bool CallCheckOut(HostApplication* host, std::string_view issue);
+// "中奖查询": an empty bet list is refused with "没有投注结果" before any module is loaded.
+bool CallPrize(HostApplication* host, const std::vector<std::string>& bets, Prompter& prompter);
+
+// The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
+std::string DrawnIssueCount();
+
+}  // namespace kelto

@@ -1,0 +1,296 @@
+#include "workbench/window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <charconv>
+
+#include "common/messages.h"
+#include "common/program_folder.h"
+#include "common/soft_info.h"
+#include "common/text.h"
+#include "ui/message_box_prompter.h"
+#include "ui/wait_dialog_module.h"
+#include "database/draw_history_reader.h"
+#include "workbench/filterrun/filter_run.h"
+#include "workbench/window/bet_grid.h"
+#include "workbench/window/filter_tabs.h"
+#include "workbench/host/issue_list.h"
+#include "workbench/window/message_hook.h"
+#include "workbench/host/module_calls.h"
+#include "workbench/window/selection_panel.h"
+#include "workbench/window/widget_style.h"
+#include "workbench/settings/settings_format.h"
+
+namespace kelto {
+namespace {
+
+constexpr const char* kCaption = "Kelto排列三Zerran";
+
+// The progress dialog deletes itself on Finish; the run only borrows it.
+class BorrowedWaitDialog : public WaitDialog {
+ public:
+  explicit BorrowedWaitDialog(WaitDialog* dialog) : dialog_(dialog) {}
+  void SetTotal(int total) override { dialog_->SetTotal(total); }
+  void StepBy(int n) override { dialog_->StepBy(n); }
+  void Finish() override { dialog_->Finish(); }
+
+ private:
+  WaitDialog* dialog_;
+};
+
+std::optional<std::int64_t> IssueNumber(std::string_view issue) {
+  issue = text::Trim(issue);
+  std::int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), value);
+  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter, QWidget* parent)
+    : QDialog(parent),
+      own_prompter_(prompter ? nullptr : std::make_unique<ui::MessageBoxPrompter>(this)),
+      prompter_(prompter ? *prompter : *own_prompter_),
+      session_(selection_, panel_, ProgramFolder() / kTempSettingsName),
+      links_(std::make_unique<WebLinks>(SoftInfo{})) {
+  if (host && host->icon) icon_ = *host->icon;
+  if (!icon_.isNull()) setWindowIcon(icon_);
+  host_ = HostApplication{qApp, this, &icon_};
+  base_caption_ = QString::fromUtf8(kCaption);
+  setWindowTitle(base_caption_);
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+  BuildLayout();
+  // Room for a long bet list, still inside a 1366x768 screen with its task bar.
+  resize(QSize(1180, 700).expandedTo(minimumSizeHint()));
+  InstallHook();
+  selection_.SetIssueList(LoadIssueList());
+  ShowDrawTime();
+  selection_.ChooseDirect();
+  Render();
+}
+
+TKelto3DMianFrm::~TKelto3DMianFrm() = default;
+
+void TKelto3DMianFrm::BuildLayout() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 2, 4, 4);
+  root->setSpacing(3);
+  BuildMenus();
+  root->setMenuBar(menu_bar_);
+  root->addWidget(BuildToolBar());
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(4);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(3);
+  selection_panel_ = new SelectionPanel(
+      selection_, {[this] { Render(); }, [this] { ShowDrawTime(); }, [this] { Generate(); }});
+  left->addWidget(selection_panel_);
+  filter_tabs_ = new FilterTabs(panel_, fields_,
+                                {[this] { Render(); }, [this](int row) { OpenRowEditor(row); },
+                                 [this](std::string_view page) { OpenHelp(page); }});
+  left->addWidget(filter_tabs_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  check_button_ = new QPushButton(QStringLiteral("历史验证"));
+  check_button_->setToolTip(QStringLiteral("用当前过滤条件验证历史开奖"));
+  filter_button_ = new QPushButton(QStringLiteral("过滤"));
+  filter_button_->setToolTip(QStringLiteral("过滤投注结果 (F6)"));
+  bottom->addWidget(check_button_);
+  bottom->addWidget(filter_button_);
+  bottom->addStretch();
+  auto* open_scheme = new QPushButton(QStringLiteral("打开方案"));
+  auto* save_scheme = new QPushButton(QStringLiteral("保存方案"));
+  auto* third = new QPushButton(QStringLiteral("方案"));
+  for (QPushButton* b : {open_scheme, save_scheme, third}) {
+    b->setEnabled(false);  // scheme files come with their own commands
+    bottom->addWidget(b);
+  }
+  left->addLayout(bottom);
+  connect(check_button_, &QPushButton::clicked, this, [this] { CheckOut(); });
+  connect(filter_button_, &QPushButton::clicked, this, [this] { Filter(); });
+  body->addLayout(left, 1);
+
+  auto* result_box = new QGroupBox(QStringLiteral("投注结果输出"));
+  auto* result_layout = new QVBoxLayout(result_box);
+  result_layout->setContentsMargins(3, 2, 3, 3);
+  bet_grid_ = new BetGrid(selection_, prompter_, [this] { Render(); });
+  result_layout->addWidget(bet_grid_);
+  result_box->setFixedWidth(252);
+  body->addWidget(result_box);
+  root->addLayout(body, 1);
+}
+
+void TKelto3DMianFrm::Render() {
+  selection_panel_->Render();
+  bet_grid_->Render();
+  filter_tabs_->Render();
+  filter_button_->setEnabled(selection_.buttons().filter);
+  if (QAction* f6 = FindAction(QStringLiteral("过滤"))) f6->setEnabled(selection_.buttons().filter);
+}
+
+void TKelto3DMianFrm::ShowDrawTime() {
+  if (std::optional<std::string> label = DrawTimeLabel(selection_.issue())) {
+    selection_panel_->ShowDrawTime(Qs(*label));
+  }
+}
+
+QAction* TKelto3DMianFrm::FindAction(const QString& caption) const {
+  for (QAction* action : findChildren<QAction*>()) {
+    QString text = action->text();
+    text.remove(QLatin1Char('&'));
+    if (text.trimmed() == caption) return action;
+  }
+  return nullptr;
+}
+
+bool TKelto3DMianFrm::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::WindowActivate) OnActivated();
+  return handled;
+}
+
+void TKelto3DMianFrm::OnActivated() {
+  if (!activated_once_) {
+    activated_once_ = true;
+    SoftInfo info;
+    std::string error;
+    if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+      prompter_.Tell(error, kApplicationTitle, PromptIcon::kError);
+      return;
+    }
+    setWindowTitle(base_caption_ + QLatin1Char(' ') + Qs(info.version));
+    links_ = std::make_unique<WebLinks>(std::move(info));
+  }
+  // Only the return from a module window reloads: a message box or file dialog of the window's own
+  // also activates it on closing, and reloading then would throw away the picks made since the last
+  // commit of ~Temp.ksx.
+  if (!reload_on_activation_) return;
+  reload_on_activation_ = false;
+  session_.Activate();
+  ShowDrawTime();
+  Render();
+}
+
+void TKelto3DMianFrm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_P && event->modifiers() == Qt::NoModifier) {
+    OpenHelp("bound.html");
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TKelto3DMianFrm::done(int result) {
+  if (!cancel_posted_) {
+    cancel_posted_ = true;
+    // No window carries the launcher's old title, so the message goes to the application, where the
+    // launcher's handler ends the program.
+    messages::Post(nullptr, messages::Register("Cancel"));
+  }
+  QDialog::done(result);
+}
+
+void TKelto3DMianFrm::Generate() {
+  session_.GenerateAndCommit(prompter_);
+  Render();
+}
+
+void TKelto3DMianFrm::Filter() {
+  std::optional<DrawHistory> history;
+  if (std::optional<std::int64_t> issue = IssueNumber(selection_.issue())) {
+    history = DrawHistoryReader().AllBefore(*issue);
+  }
+  const WaitDialogFactory wait = [this]() -> std::unique_ptr<WaitDialog> {
+    WaitDialog* dialog = ui::OpenWaitDialog(ui::WaitModule::kFilter, this);
+    if (!dialog) return nullptr;
+    return std::make_unique<BorrowedWaitDialog>(dialog);
+  };
+  RunFilter(selection_, panel_, history ? *history : DrawHistory{}, prompter_, wait);
+  Render();
+}
+
+void TKelto3DMianFrm::OpenRowEditor(int row) {
+  if (const RowModule* module = FindRowModule(row)) {
+    HostModule([&] { return CallRowModule(*module, &host_, selection_.issue()); });
+  }
+}
+
+void TKelto3DMianFrm::CheckOut() {
+  session_.SaveTemp();
+  HostModule([&] { return CallCheckOut(&host_, selection_.issue()); });
+}
+
+void TKelto3DMianFrm::PrizeQuery() {
+  HostModule([&] { return CallPrize(&host_, selection_.bets(), prompter_); });
+}
+
+void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
+  reload_on_activation_ = call() || reload_on_activation_;
+}
+
+void TKelto3DMianFrm::OpenHelp(std::string_view page) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(page))));
+}
+
+void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
+  const std::string url = links_->PageUrl(site, path, prompter_);
+  if (!url.empty()) QDesktopServices::openUrl(QUrl(Qs(url)));
+}
+
+void TKelto3DMianFrm::SaveSettingsFile() {
+  const QString folder = QString::fromStdString((ProgramFolder() / "Schemas").string());
+  const QString name = Qs(DefaultSettingsFileName(selection_.issue()));
+  const QString path = QFileDialog::getSaveFileName(this, {}, folder + QLatin1Char('/') + name,
+                                                    QStringLiteral("(设置文件).ksx (*.ksx)"),
+                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!session_.SaveUserFile(path.toStdString(), prompter_, &error) && !error.empty()) {
+    prompter_.Tell(error, kSystemTitle, PromptIcon::kError);
+  }
+}
+
+void TKelto3DMianFrm::OpenSettingsFile() {
+  session_.ResetForOpen();
+  fields_.Reset();
+  Render();
+  const QString folder = QString::fromStdString((ProgramFolder() / "Schemas").string());
+  const QString path =
+      QFileDialog::getOpenFileName(this, {}, folder, QStringLiteral("(设置文件).ksx (*.ksx)"));
+  if (path.isEmpty()) return;
+  session_.OpenUserFile(path.toStdString(), prompter_);
+  ShowDrawTime();
+  Render();
+}
+
+void TKelto3DMianFrm::RefreshIssueList() {
+  selection_.SetIssueList(LoadIssueList());
+  ShowDrawTime();
+  Render();
+}
+
+void TKelto3DMianFrm::StartTool(std::initializer_list<const char*> programs, const QString& what) {
+  for (const char* program : programs) {
+    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    if (!found.isEmpty() && QProcess::startDetached(found, {})) return;
+  }
+  prompter_.Tell(QStringLiteral("没有找到%1程序。").arg(what).toStdString(), kSystemTitle,
+                 PromptIcon::kInformation);
+}
+
+}  // namespace kelto

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "common/prompter.h"
+#include "workbench/host/condition_fields.h"
+#include "workbench/host/web_links.h"
+#include "workbench/selection/filter_panel.h"
+#include "workbench/selection/number_selection.h"
+#include "workbench/settings/settings_session.h"
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+class QToolBar;
+
+namespace kelto {
+
+class BetGrid;
+class FilterTabs;
+class MessageHook;
+class SelectionPanel;
+
+// The workbench window. It owns the models (digit selections and bet list, filter panel, condition
+// fields, the settings session on ~Temp.ksx), draws them, and hosts the plug-in modules: it calls
+// their entries and takes their results back through its message hook, FileMap, GuideMap and
+// ~Temp.ksx.
+class TKelto3DMianFrm : public QDialog {
+ public:
+  // `prompter` answers the window's questions and refusals; null means message boxes.
+  TKelto3DMianFrm(const HostApplication* host, Prompter* prompter = nullptr,
+                  QWidget* parent = nullptr);
+  ~TKelto3DMianFrm() override;
+
+  // Redraws every panel from the models.
+  void Render();
+
+  // The commands, as the menus, toolbar and buttons call them.
+  void Generate();
+  void Filter();
+  void OpenRowEditor(int row);
+  void CheckOut();
+  void PrizeQuery();
+  void OpenHelp(std::string_view page);
+  void OpenVendorPage(VendorSite site, std::string_view path);
+  void SaveSettingsFile();
+  void OpenSettingsFile();
+  void RefreshIssueList();
+
+  NumberSelection& selection() { return selection_; }
+  FilterPanel& panel() { return panel_; }
+  const ConditionFields& condition_fields() const { return fields_; }
+  SelectionPanel* selection_panel() const { return selection_panel_; }
+  BetGrid* bet_grid() const { return bet_grid_; }
+  FilterTabs* filter_tabs() const { return filter_tabs_; }
+  QPushButton* filter_button() const { return filter_button_; }
+  // The menu or toolbar action with this caption (without "&"), or null.
+  QAction* FindAction(const QString& caption) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void BuildLayout();
+  void BuildMenus();         // main_window_menus.cpp
+  QToolBar* BuildToolBar();  // main_window_menus.cpp
+  void InstallHook();        // main_window_hosting.cpp
+  void OnActivated();
+  // Runs a module call; when a module window did show, the window's next activation reloads
+  // ~Temp.ksx, which the module may have written.
+  void HostModule(const std::function<bool()>& call);
+  void OnSetState();
+  void ShowDrawTime();
+  void StartTool(std::initializer_list<const char*> programs, const QString& what);
+
+  HostApplication host_;
+  QIcon icon_;
+  std::unique_ptr<Prompter> own_prompter_;
+  Prompter& prompter_;
+
+  NumberSelection selection_;
+  FilterPanel panel_;
+  ConditionFields fields_;
+  SettingsSession session_;
+  std::unique_ptr<WebLinks> links_;
+  bool activated_once_ = false;
+  bool reload_on_activation_ = true;  // the first show, and the return from a module window
+  bool cancel_posted_ = false;
+  QString base_caption_;
+
+  MessageHook* hook_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
+  SelectionPanel* selection_panel_ = nullptr;
+  BetGrid* bet_grid_ = nullptr;
+  FilterTabs* filter_tabs_ = nullptr;
+  QPushButton* filter_button_ = nullptr;
+  QPushButton* check_button_ = nullptr;
+};
+
+}  // namespace kelto
