@@ -20,6 +20,7 @@
 #include "engine/indicators.h"
 #include "engine/run_context.h"
 #include "engine/statistic_expansion.h"
+#include "workbench/selection/row_registry.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -85,15 +86,15 @@ std::vector<Row> HeavySetup() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    auto test = kelto::LineTestOfRow(line.substr(0, eq));
-    if (!test) continue;
+    const int row = kelto::FindFilterRow(line.substr(0, eq));
+    if (row < 0 || !kelto::FilterRow(row).line_test) continue;
+    const kelto::LineTest test = *kelto::FilterRow(row).line_test;
     std::string text = line.substr(eq + 1);
     for (std::size_t p; (p = text.find(';')) != std::string::npos;) text.replace(p, 1, "\r\n");
-    rows.push_back({*test, text});
+    rows.push_back({test, text});
   }
   return rows;
 }
-
 
 std::int64_t NextIssue() { return History()[0].issue + 1; }
 

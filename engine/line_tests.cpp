@@ -1,7 +1,5 @@
 #include "engine/line_tests.h"
 
-#include <utility>
-
 #include "engine/condition_line.h"
 #include "engine/run_context.h"
 
@@ -20,34 +18,6 @@ bool Test(std::string_view line, LineTest test, std::string_view number,
 }
 
 }  // namespace
-
-std::optional<LineTest> LineTestOfRow(std::string_view row_key) {
-  static constexpr std::pair<std::string_view, LineTest> kRows[] = {
-      {"加胆过滤", LineTest::kBanker},
-      {"数据类型", LineTest::kType},
-      {"和值过滤", LineTest::kSum},
-      {"历史开奖", LineTest::kHistory},
-      {"交集过滤", LineTest::kCross},
-      {"特征过滤", LineTest::kTrait},
-      {"合值过滤", LineTest::kSumTail},
-      {"奇偶过滤", LineTest::kOddEven},
-      {"大小过滤", LineTest::kBigSmall},
-      {"质合过滤", LineTest::kPrime},
-      {"两码过滤", LineTest::kPair},
-      {"AC过滤", LineTest::kAc},
-      {"条件过滤", LineTest::kDigitCount},
-      {"码距过滤", LineTest::kDistance},
-      {"012路", LineTest::kRoad},
-      {"直选过滤", LineTest::kStraight},
-      {"关联过滤", LineTest::kRelation},
-      {"智能过滤", LineTest::kIntelligent},
-      {"定位过滤", LineTest::kPositionTrait},
-      {"超级过滤", LineTest::kSuperRelation},
-  };
-  for (const auto& [key, test] : kRows)
-    if (key == row_key) return test;
-  return std::nullopt;
-}
 
 bool TestBankerLine(std::string_view l, std::string_view n) {
   return Test(l, LineTest::kBanker, n);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-// The line tests of the condition rows: which test judges a row's lines, and each test as a free
-// function on one raw line. The filter run does not call these per bet: it compiles a row's text
-// once per run (RunContext::Compile) and evaluates the compiled lines. These functions compile and
-// evaluate one line in a single step and give exactly the same verdict; they serve tests, tools and
-// callers that judge a single line now and then.
+// The line tests of the condition rows, and each test as a free function on one raw line. Which
+// test judges which row is the row registry's business (workbench/selection/row_registry.cpp). The
+// filter run does not call these per bet: it compiles a row's text once per run
+// (RunContext::Compile) and evaluates the compiled lines. These functions compile and evaluate one
+// line in a single step and give exactly the same verdict; they serve tests, tools and callers that
+// judge a single line now and then.
 //
 // Every test takes any byte string: a line that does not have its row's shape fails its test, it
 // never throws and never reads past its end. Byte positions in a line ("skip 9 bytes") count GBK
@@ -40,10 +40,6 @@ enum class LineTest {
   kPositionTrait,  // 定位过滤
   kSuperRelation,  // 超级过滤: relation lines after the statistical lines are expanded
 };
-
-// The line test of a condition row, by row key ("和值过滤" -> kSum); nullopt for a row that has no
-// condition text (range and kill rows) and for unknown keys.
-std::optional<LineTest> LineTestOfRow(std::string_view row_key);
 
 // The pattern field of a family short name inside a 定位过滤 item: the first of 大小, 奇偶, 质合,
 // 012, 冷温热, 复隔中, 邻孤传, 升降平, 上下平, 大中小 that occurs anywhere in `item` decides

@@ -23,7 +23,7 @@
 //
 //   RunContext context(history, issue);              // history: DrawHistory, newest first
 //   // once per run, per switched-on condition row (superfilter lines are expanded here):
-//   CompiledConditionText text = context.Compile(row_text, *LineTestOfRow(row_key));
+//   CompiledConditionText text = context.Compile(row_text, test);  // test: the row's LineTest
 //   // per bet:
 //   TextVerdict verdict = text.Test(bet, context);   // verdict.holds, verdict.failed_lines
 //

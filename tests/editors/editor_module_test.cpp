@@ -10,6 +10,7 @@
 #include "engine/run_context.h"
 #include "tests/editors/editor_dialog_fixture.h"
 #include "tests/support/widget_test_helpers.h"
+#include "workbench/selection/row_registry.h"
 
 namespace kelto::editors {
 namespace {
@@ -23,7 +24,6 @@ Fn* Entry(const char* module, const char* name) {
   return modules::FindEntryAs<Fn>(path, name);
 }
 
-
 template <typename W>
 W* Find(QWidget* dialog, const char* name) {
   return testing::FindChild<W>(dialog, name);
@@ -32,7 +32,8 @@ W* Find(QWidget* dialog, const char* name) {
 bool Holds(std::string_view row_key, const std::string& text, std::string_view number,
            const std::vector<DrawRecord>& earlier = {}) {
   RunContext context(2024010, earlier);
-  return context.TestConditionText(text, *LineTestOfRow(row_key), number).holds;
+  return context.TestConditionText(text, *FilterRow(FindFilterRow(row_key)).line_test, number)
+      .holds;
 }
 
 class EditorModuleTest : public EditorDialogTest {

@@ -267,13 +267,6 @@ TEST_F(ConditionLinesTest, HistoryDigestAgreesWithAWalkOfTheDraws) {
   }
 }
 
-TEST_F(ConditionLinesTest, RowKeysNameTheirTests) {
-  EXPECT_EQ(LineTestOfRow("和值过滤"), LineTest::kSum);
-  EXPECT_EQ(LineTestOfRow("超级过滤"), LineTest::kSuperRelation);
-  EXPECT_EQ(LineTestOfRow("012路"), LineTest::kRoad);
-  EXPECT_EQ(LineTestOfRow("和数值"), std::nullopt);
-}
-
 TEST_F(ConditionLinesTest, SingleLineFormsAgreeWithCompiledLines) {
   EXPECT_TRUE(TestPairLine("K|0:12", "123"));
   EXPECT_TRUE(TestSumLine("K|和值为:6", "123"));

@@ -1,52 +1,6 @@
 #include "workbench/filterrun/compiled_panel.h"
 
-#include "engine/indicators.h"
-#include "engine/line_tests.h"
-
 namespace kelto {
-namespace {
-
-int RangeValue(int index, std::string_view bet) {
-  switch (index) {
-    case 0:
-      return OddCount(bet);
-    case 1:
-      return BigCount(bet);
-    case 2:
-      return DigitSum(bet);
-    case 3:
-      return SpanValue(bet);
-    case 4:
-      return RemainderValue(bet);
-    case 5:
-      return AcValue(bet);
-  }
-  return -1;
-}
-
-// The kill row's value of the bet as a single digit, or -1 when it is not one (a malformed bet).
-int KillValue(int index, std::string_view bet) {
-  if (!IsNumber(bet)) return -1;
-  switch (index) {
-    case 12:
-      return bet[0] - '0';
-    case 13:
-      return bet[1] - '0';
-    case 14:
-      return bet[2] - '0';
-    case 15:
-      return SpanValue(bet);
-    case 16:
-    case 17: {
-      const std::string v = index == 16 ? SumTail(bet) : AverageText(bet);
-      return v.size() == 1 && v[0] >= '0' && v[0] <= '9' ? v[0] - '0' : -1;
-    }
-  }
-  return -1;
-}
-
-}  // namespace
-
 CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
                              int max_total)
     : context_(context), min_total_(min_total), max_total_(max_total) {
@@ -54,9 +8,9 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
     if (!panel.TakesPart(i)) continue;
     const FilterRowSpec& spec = FilterRow(i);
     const FilterRowState& state = panel.row(i);
-    Row row{i, spec.kind, state.tolerance, state.from, state.to, state.digits, {}};
+    Row row{i, spec.kind, spec.value, state.tolerance, state.from, state.to, state.digits, {}};
     if (spec.kind == RowKind::kCondition) {
-      const std::optional<LineTest> test = LineTestOfRow(spec.key);
+      const std::optional<LineTest> test = spec.line_test;
       if (!test) continue;
       // A text whose statistical lines expand to nothing still takes part: it holds for every
       // bet, and the total range then applies to the bets it judged.
@@ -69,11 +23,11 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
 bool CompiledPanel::Fails(const Row& row, std::string_view bet) const {
   switch (row.kind) {
     case RowKind::kRange: {
-      const int v = RangeValue(row.index, bet);
+      const int v = row.value(bet);
       return v < row.from || v > row.to;
     }
     case RowKind::kDigits: {
-      const int v = KillValue(row.index, bet);
+      const int v = row.value(bet);
       return v >= 0 && row.kills.test(static_cast<std::size_t>(v));
     }
     case RowKind::kCondition:

@@ -31,6 +31,7 @@ class CompiledPanel {
   struct Row {
     int index = 0;
     RowKind kind = RowKind::kRange;
+    RowValue value = nullptr;  // range and kill rows
     bool tolerated = false;
     int from = 0, to = 0;   // range rows
     std::bitset<10> kills;  // kill rows

@@ -7,10 +7,6 @@
 namespace kelto {
 namespace {
 
-constexpr int kFirstKillRow = 12;
-constexpr int kLastKillRow = 17;
-constexpr int kLastRangeRow = 5;
-
 std::vector<std::string_view> Split(std::string_view s, char separator) {
   std::vector<std::string_view> out;
   for (std::size_t start = 0;;) {
@@ -43,18 +39,20 @@ std::pair<std::string_view, std::string_view> SplitParts(std::string_view payloa
   return {payload.substr(0, amp), part_b};
 }
 
-void MarkTolerance(FilterPanel& panel, std::string_view part_b, int first, int last) {
+// Part B lists the rows to mark; a step marks only rows of its own kind.
+void MarkTolerance(FilterPanel& panel, std::string_view part_b, RowKind kind) {
   for (std::string_view key : Split(part_b, '|')) {
     const int index = FindFilterRow(key);
-    if (index >= first && index <= last) panel.row(index).tolerance = true;
+    if (index >= 0 && FilterRow(index).kind == kind) panel.row(index).tolerance = true;
   }
 }
 
 }  // namespace
 
 void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
-  for (int i = 0; i <= kLastRangeRow; ++i) {
-    FilterRowState& r = panel.row(i);
+  for (const FilterRowSpec& row : FilterRows()) {
+    if (row.kind != RowKind::kRange) continue;
+    FilterRowState& r = panel.row(row.index);
     r.on = false;
     r.value_enabled = false;
     r.tolerance = false;
@@ -67,9 +65,9 @@ void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
     if (item.find("E|") != std::string_view::npos) continue;
     const std::size_t colon = item.find(':');
     const std::size_t dash = item.find('-', colon == std::string_view::npos ? 0 : colon);
-    for (int i = 0; i <= kLastRangeRow; ++i) {
-      if (item.find(FilterRow(i).key) == std::string_view::npos) continue;
-      FilterRowState& r = panel.row(i);
+    for (const FilterRowSpec& row : FilterRows()) {
+      if (row.kind != RowKind::kRange || item.find(row.key) == std::string_view::npos) continue;
+      FilterRowState& r = panel.row(row.index);
       r.on = true;
       r.value_enabled = true;
       r.tolerance_enabled = true;
@@ -77,15 +75,16 @@ void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
       const std::optional<int> from = ParseInt(item.substr(colon + 1, dash - colon - 1));
       const std::optional<int> to = ParseInt(item.substr(dash + 1));
       // A number the row's list does not hold leaves that list as it was.
-      panel.SetRange(i, from.value_or(r.from), to.value_or(r.to));
+      panel.SetRange(row.index, from.value_or(r.from), to.value_or(r.to));
     }
   }
-  MarkTolerance(panel, part_b, 0, kLastRangeRow);
+  MarkTolerance(panel, part_b, RowKind::kRange);
 }
 
 void ApplyGuideStepTwo(FilterPanel& panel, std::string_view payload) {
-  for (int i = kFirstKillRow; i <= kLastKillRow; ++i) {
-    FilterRowState& r = panel.row(i);
+  for (const FilterRowSpec& row : FilterRows()) {
+    if (row.kind != RowKind::kDigits) continue;
+    FilterRowState& r = panel.row(row.index);
     r.on = false;
     r.value_enabled = false;
     r.digits.reset();
@@ -100,9 +99,9 @@ void ApplyGuideStepTwo(FilterPanel& panel, std::string_view payload) {
   for (std::string_view item : Split(ItemsOf(part_a), ';')) {
     const std::size_t colon = item.find(':');
     const std::string_view name = item.substr(0, colon);
-    for (int i = kFirstKillRow; i <= kLastKillRow; ++i) {
-      if (name.find(FilterRow(i).key) == std::string_view::npos) continue;
-      FilterRowState& r = panel.row(i);
+    for (const FilterRowSpec& row : FilterRows()) {
+      if (row.kind != RowKind::kDigits || name.find(row.key) == std::string_view::npos) continue;
+      FilterRowState& r = panel.row(row.index);
       r.on = true;
       r.value_enabled = true;
       // The guide's kill rows are tolerable whatever the total tolerance switch says.
@@ -116,7 +115,7 @@ void ApplyGuideStepTwo(FilterPanel& panel, std::string_view payload) {
       break;
     }
   }
-  MarkTolerance(panel, part_b, kFirstKillRow, kLastKillRow);
+  MarkTolerance(panel, part_b, RowKind::kDigits);
 }
 
 bool ApplyGuideBlock(FilterPanel& panel, std::string_view tag, std::string_view payload,

@@ -7,45 +7,6 @@ namespace {
 
 using A = ModuleArgs;
 
-// "Character" is the trait editor's family; the same editor may also answer as "SttLeach".
-constexpr std::array<RowModule, 21> kRowModules = {{
-    {6, "sBoldCut", "GetCourageFrmClass", A::kApplication, "Courage", "CourageCancel",
-     "CourageNull"},
-    {7, "sOrderer", "GetDataSortFrmClass", A::kApplication, "DataSort", "DataSortCancel",
-     "DataSortNull"},
-    {8, "sAddUp", "GetSumValueFrmClass", A::kApplication, "SumValue", "SumValueCancel",
-     "SumValueNull"},
-    {9, "sPastCut", "GetHistoryFrmClass", A::kApplicationCount, "History", "HistoryCancel",
-     "HistoryNull"},
-    {10, "sHolder", "SettingContainFrmClass", A::kApplication, "SttCntn", "SttCntnCancel",
-     "SttCntnNull"},
-    {11, "sTraits", "GetCharacterFrm", A::kApplicationIssue, "Character", "CharacterCancel",
-     "CharacterNull"},
-    {11, "sTraits", "GetCharacterFrm", A::kApplicationIssue, "SttLeach", "SttLeachCancel",
-     "SttLeachNull"},
-    {18, "sTotals", "GetSummValueFrmClass", A::kApplication, "SummValue", "SummValueCancel",
-     "SummValueNull"},
-    {19, "sParity", "GetOddEvFrmClass", A::kApplication, "OddEv", "OddEvCancel", "OddEvNull"},
-    {20, "sMagnitude", "GetBSFrmClass", A::kApplication, "BS", "BSCancel", "BSNull"},
-    {21, "sResidue", "GetRFovFrmClass", A::kApplication, "RFov", "RFovCancel", "RFovNull"},
-    {22, "sPairs", "GetTwoFrmClass", A::kApplication, "Two", "TwoCancel", "TwoNull"},
-    {23, "sSpread", "GetACFilterFrmClass", A::kApplication, "ACFilter", "ACFilterCancel",
-     "ACFilterNull"},
-    {24, "sRules", "GetConditionFrmClass", A::kApplication, "Condition", "ConditionCancel",
-     "ConditionNull"},
-    {25, "sDigitCut", "GetCodeFrmClass", A::kApplication, "Code", "CodeCancel", "CodeNull"},
-    {26, "sRoads", "Get012FrmClass", A::kApplication, "012", "012Cancel", "012Null"},
-    {27, "sStraight", "GetDirectFrmClass", A::kApplication, "Direct", "DirectCancel", "DirectNull"},
-    {28, "sLinkage", "GetRelationShip", A::kApplication, "RealtionShip", "RealtionShipCancel",
-     "RealtionShipNull"},
-    {29, "sSmartPick", "GetIntelligenceFrmClass", A::kApplication, "Intelligence",
-     "IntelligenceCancel", "IntelligenceNull"},
-    {30, "sPlacing", "GetOrientationFrmClass", A::kApplication, "Orientataion", "OrientationCancel",
-     "OrientationNull"},
-    {31, "sLinkagePlus", "GetSuperRelationShip", A::kIssueApplication, "SuperRelationShip",
-     "SuperRelationShipCancel", "SuperRelationShipNull"},
-}};
-
 constexpr std::array<GuideModule, 10> kGuideModules = {{
     {"uWizard1", "GetFirFrmClass", A::kApplication, "ToFir", ""},
     {"uWizard2", "GetSecFrmClass", A::kApplication, "ToSec", "FirNull"},
@@ -67,10 +28,24 @@ constexpr std::string_view kQuietMessages[] = {
 
 }  // namespace
 
-std::span<const RowModule> RowModules() { return kRowModules; }
+std::span<const RowModule> RowModules() {
+  static const std::vector<RowModule> modules = [] {
+    std::vector<RowModule> out;
+    for (const FilterRowSpec& row : FilterRows()) {
+      const RowEditor& e = row.editor;
+      if (e.module.empty()) continue;
+      for (const EditorMessages& m : {e.messages, e.also}) {
+        if (!m.base.empty())
+          out.push_back({row.index, e.module, e.entry, e.args, m.base, m.cancel, m.null});
+      }
+    }
+    return out;
+  }();
+  return modules;
+}
 
 const RowModule* FindRowModule(int row) {
-  for (const RowModule& m : kRowModules) {
+  for (const RowModule& m : RowModules()) {
     if (m.row == row) return &m;
   }
   return nullptr;
@@ -80,7 +55,7 @@ std::span<const GuideModule> GuideModules() { return kGuideModules; }
 
 std::vector<std::string> WorkbenchMessageNames() {
   std::vector<std::string> names;
-  for (const RowModule& m : kRowModules) {
+  for (const RowModule& m : RowModules()) {
     names.emplace_back(m.base);
     names.emplace_back(m.cancel);
     names.emplace_back(m.null);

@@ -5,20 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/selection/row_registry.h"
+
 // Which module each command of the workbench loads, which entry it calls with which arguments, and
 // the registered messages by which the module's result comes back. Paths are relative to the
 // program folder.
 namespace kelto {
 
-// The argument lists module entries take, all after (or around) the host application object.
-enum class ModuleArgs {
-  kApplication,       // (HostApplication*)
-  kApplicationCount,  // (HostApplication*, const ShortString* drawn_issue_count)
-  kApplicationIssue,  // (HostApplication*, const ShortString* issue)
-  kIssueApplication,  // (const ShortString* issue, HostApplication*)
-};
-
-// A condition row's editor module and its message family: base, base + "Cancel", base + "Null".
+// A condition row's editor module with one of its message families: base, cancel, null. Built from
+// the row registry, one per family (the trait editor answers with two).
 struct RowModule {
   int row;                // the filter row whose "设置" button opens it
   std::string_view name;  // module base name under Bin/Forms/

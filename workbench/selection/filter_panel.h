@@ -4,7 +4,7 @@
 #include <bitset>
 #include <string>
 
-#include "workbench/selection/filter_rows.h"
+#include "workbench/selection/row_registry.h"
 
 // The filter panel's state: every row's enable box, value and tolerance box, the groups' "全选" and
 // "容错" boxes, and the total tolerance switch with its range. The user operations below carry the

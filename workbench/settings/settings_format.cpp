@@ -7,8 +7,6 @@
 namespace kelto {
 namespace {
 
-constexpr std::string_view kRangeKey = "常规过滤";
-constexpr std::string_view kKillKey = "杀号过滤";
 constexpr std::string_view kToleranceKey = "设置容错";
 constexpr std::string_view kPositionKeys[] = {"第一位(百)", "第二位(十)", "第三位(个)"};
 
@@ -94,8 +92,9 @@ void ApplyKillItems(std::string_view value, FilterPanel& panel) {
   for (std::string_view item : Split(value, ';')) {
     const std::size_t colon = item.find(':');
     const std::string_view name = item.substr(0, colon);
-    for (int index = 12; index <= 17; ++index) {
-      if (name.find(FilterRow(index).key) == std::string_view::npos) continue;
+    for (const FilterRowSpec& row : FilterRows()) {
+      if (row.kind != RowKind::kDigits || name.find(row.key) == std::string_view::npos) continue;
+      const int index = row.index;
       SwitchOnFromFile(panel, index);
       if (colon == std::string_view::npos) break;
       for (char c : item.substr(colon + 1)) {
@@ -143,9 +142,9 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
     if (auto n = ParseInt(value)) panel.SetTotalRange(*n, panel.total().to);
   } else if (key == "Max") {
     if (auto n = ParseInt(value)) panel.SetTotalRange(panel.total().from, *n);
-  } else if (key == kRangeKey) {
+  } else if (key == kRangeFamilyKey) {
     ApplyRangeItems(value, panel);
-  } else if (key == kKillKey) {
+  } else if (key == kKillFamilyKey) {
     ApplyKillItems(value, panel);
   } else if (key == kToleranceKey) {
     ApplyToleranceItems(value, panel);
@@ -183,13 +182,12 @@ std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
   lines.push_back("[过滤]");
 
   std::string ranges;
-  for (int i = 0; i <= 5; ++i) {
-    const FilterRowState& r = panel.row(i);
-    if (!r.on) continue;
-    ranges.append(FilterRow(i).key)
-        .append(":" + std::to_string(r.from) + "-" + std::to_string(r.to) + ";");
+  for (const FilterRowSpec& row : FilterRows()) {
+    const FilterRowState& r = panel.row(row.index);
+    if (row.kind != RowKind::kRange || !r.on) continue;
+    ranges.append(row.key).append(":" + std::to_string(r.from) + "-" + std::to_string(r.to) + ";");
   }
-  if (!ranges.empty()) lines.push_back(std::string(kRangeKey) + "=" + ranges);
+  if (!ranges.empty()) lines.push_back(std::string(kRangeFamilyKey) + "=" + ranges);
 
   for (int i = 0; i < kRowCount; ++i) {
     if (!IsConditionRow(i) || !panel.row(i).on) continue;
@@ -198,16 +196,16 @@ std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
   }
 
   std::string kills;
-  for (int i = 12; i <= 17; ++i) {
-    const FilterRowState& r = panel.row(i);
-    if (!r.on || r.digits.none()) continue;
-    kills.append(FilterRow(i).key).append(":");
+  for (const FilterRowSpec& row : FilterRows()) {
+    const FilterRowState& r = panel.row(row.index);
+    if (row.kind != RowKind::kDigits || !r.on || r.digits.none()) continue;
+    kills.append(row.key).append(":");
     for (int d = 0; d < 10; ++d) {
       if (r.digits.test(static_cast<std::size_t>(d))) kills.push_back(static_cast<char>('0' + d));
     }
     kills.push_back(';');
   }
-  if (!kills.empty()) lines.push_back(std::string(kKillKey) + "=" + kills);
+  if (!kills.empty()) lines.push_back(std::string(kKillFamilyKey) + "=" + kills);
 
   lines.push_back("[容错设置]");
   // Every marked row is written, however long the line gets: a mark cut off here would be lost on

@@ -5,27 +5,6 @@
 namespace kelto {
 namespace {
 
-TEST(FilterRowsTest, KeysKindsAndGroupsInRowOrder) {
-  const auto rows = FilterRows();
-  EXPECT_EQ(rows[0].key, "奇数个数");
-  EXPECT_EQ(rows[5].caption, "≤A C 值≤");
-  EXPECT_EQ(rows[5].list_min, 1);
-  EXPECT_EQ(rows[2].list_max, 27);
-  EXPECT_EQ(rows[9].key, "历史开奖");
-  EXPECT_EQ(rows[17].key, "杀均值");
-  EXPECT_EQ(rows[17].kind, RowKind::kDigits);
-  EXPECT_EQ(rows[23].caption, "A C过滤");
-  EXPECT_EQ(rows[26].key, "012路");
-  EXPECT_EQ(rows[26].caption, "０１２路");
-  EXPECT_EQ(rows[31].key, "超级过滤");
-  for (int i = 0; i < kRowCount; ++i) {
-    const auto [first, last] = GroupRows(rows[i].group);
-    EXPECT_TRUE(first <= i && i <= last) << i;
-    EXPECT_EQ(FindFilterRow(rows[i].key), i);
-  }
-  EXPECT_EQ(FindFilterRow("和数"), -1);
-}
-
 TEST(FilterPanelTest, InitialStateHasListDefaultsAndEverythingOff) {
   FilterPanel panel;
   panel.SetRange(2, 5, 9);

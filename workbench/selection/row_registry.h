@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/line_tests.h"
+
+// The registry of the thirty-two filter rows: everything the program knows about a row family, in
+// one table (row_registry.cpp). The panel, the filter run, the settings file, the guide steps, the
+// editor hosting and the history validation all read it; none of them names a row by its index.
+//
+// The order is fixed: the filter run tests rows in it, and the settings file and the tolerance list
+// are written in it.
+namespace kelto {
+
+enum class RowKind { kRange, kCondition, kDigits };
+
+// Group A holds the range rows, K the kill rows, B, D, E and F the condition rows.
+enum class RowGroup { kA = 0, kB, kK, kD, kE, kF };
+inline constexpr int kRowCount = 32;
+inline constexpr int kGroupCount = 6;
+
+// The argument lists module entries take, all after (or around) the host application object.
+enum class ModuleArgs {
+  kApplication,       // (HostApplication*)
+  kApplicationCount,  // (HostApplication*, const ShortString* drawn_issue_count)
+  kApplicationIssue,  // (HostApplication*, const ShortString* issue)
+  kIssueApplication,  // (const ShortString* issue, HostApplication*)
+};
+
+// A registered message family by which an editor's result comes back: the result, the user's
+// cancel, and "nothing set".
+struct EditorMessages {
+  std::string_view base;
+  std::string_view cancel;
+  std::string_view null;
+};
+
+// The editor module a condition row's "设置" button opens.
+struct RowEditor {
+  std::string_view module;  // module base name under Bin/Forms/; empty: the row has no editor
+  std::string_view entry;
+  ModuleArgs args = ModuleArgs::kApplication;
+  EditorMessages messages;
+  EditorMessages also;  // a second family the same editor may answer with; empty base: none
+};
+
+// A range row's indicator of a bet, or a kill row's value of a bet as a single digit (-1 when it
+// is not one, e.g. a malformed bet: such a bet is killed by nothing).
+using RowValue = int (*)(std::string_view bet);
+
+struct FilterRowSpec {
+  int index = 0;
+  std::string_view key;      // the row key of the settings file, the tolerance list and the editors
+  std::string_view caption;  // what the panel shows
+  RowKind kind = RowKind::kCondition;
+  RowGroup group = RowGroup::kA;
+  // The family's name in the validation report ("常规过滤" for every range row, "杀号过滤" for
+  // every kill row).
+  std::string_view family_label;
+  int list_min = 0;  // range rows: the lists' first and last items (also the defaults from/to)
+  int list_max = 0;
+  RowValue value = nullptr;           // range and kill rows
+  std::optional<LineTest> line_test;  // condition rows: the test that judges each line
+  RowEditor editor;                   // condition rows
+};
+
+// The settings lines that gather the range rows ("和数值:3-24;...") and the kill rows
+// ("杀百位:0;..."); every condition row has a line of its own under its key.
+inline constexpr std::string_view kRangeFamilyKey = "常规过滤";
+inline constexpr std::string_view kKillFamilyKey = "杀号过滤";
+
+std::span<const FilterRowSpec, kRowCount> FilterRows();
+const FilterRowSpec& FilterRow(int index);
+// The index of the row with this key, or -1.
+int FindFilterRow(std::string_view key);
+// The rows of a group, first and last index (inclusive); groups are contiguous.
+std::pair<int, int> GroupRows(RowGroup group);
+std::string_view GroupTab(RowGroup group);
+// The settings line that carries the row: kRangeFamilyKey, kKillFamilyKey or the row's own key.
+std::string_view FamilyKey(const FilterRowSpec& row);
+
+// Row indexes the run and the settings file name.
+inline constexpr int kHistoryRow = 9;    // "历史开奖"
+inline constexpr int kTraitRow = 11;     // "特征过滤"
+inline constexpr int kRelationRow = 28;  // "关联过滤"
+inline constexpr int kSmartRow = 29;     // "智能过滤"
+inline constexpr int kPositionRow = 30;  // "定位过滤"
+inline constexpr int kSuperRow = 31;     // "超级过滤", hidden on the panel
+inline constexpr int kAcRow = 5;         // "AC值", the one range list that starts at 1
+
+}  // namespace kelto
