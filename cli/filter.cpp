@@ -23,15 +23,22 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kelto filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] "
-    "[--out FILE]\n";
+    "[--out FILE] [--explain]\n"
+    "  --explain  print each removed bet and why, one a line: bet<TAB>row:what|row:what (UTF-8);\n"
+    "             the survivors then go only to --out\n";
 
 struct Options {
   std::string settings, bets, issue, db, out;
+  bool explain = false;
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--explain") {
+      o.explain = true;
+      continue;
+    }
     std::string* target = a == "--settings" ? &o.settings
                           : a == "--bets"   ? &o.bets
                           : a == "--issue"  ? &o.issue
@@ -107,7 +114,13 @@ int RunFilter(CommandContext& ctx) {
     return 1;  // generation told why on stderr
   }
 
-  kelto::RunFilter(selection, panel, *history, prompter);
+  RemovalListener explain;
+  if (o.explain) {
+    explain = [&](std::string_view bet, const BetVerdict& verdict) {
+      ctx.out << bet << '\t' << FormatVerdictReasons(verdict, panel) << '\n';
+    };
+  }
+  kelto::RunFilter(selection, panel, *history, prompter, {}, explain);
 
   if (!o.out.empty()) {
     if (!text::WriteTextFile(o.out, selection.bets(), &error)) {
@@ -116,7 +129,7 @@ int RunFilter(CommandContext& ctx) {
     }
     return 0;
   }
-  ctx.out << text::EncodeTextLines(selection.bets());
+  if (!o.explain) ctx.out << text::EncodeTextLines(selection.bets());
   return 0;
 }
 

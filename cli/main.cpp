@@ -19,8 +19,10 @@ constexpr Command kCommands[] = {
      "store draws from an issue,result,date file and fill their characteristics",
      kelto::cli::RunImport},
     {"filter",
-     "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE]",
-     "run the workbench's filter on a settings file and print the surviving bets",
+     "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] [--out FILE] "
+     "[--explain]",
+     "run the workbench's filter on a settings file and print the surviving bets (--explain: the "
+     "removed bets and why)",
      kelto::cli::RunFilter},
 };
 

@@ -41,13 +41,19 @@ CompiledConditionText CompiledConditionText::Compile(std::string_view condition_
   return FromLines(lines, test);
 }
 
-TextVerdict CompiledConditionText::Test(std::string_view number, const RunContext& context) const {
-  if (run_of_skips_ != context.id()) {
-    skip_.assign(lines_.size(), 0);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-      skip_[i] = lines_[i].HoldsForEveryNumber(context);
-    run_of_skips_ = context.id();
-  }
+void CompiledConditionText::PrepareSkips(const RunContext& context) const {
+  if (run_of_skips_ == context.id()) return;
+  skip_.assign(lines_.size(), 0);
+  for (std::size_t i = 0; i < lines_.size(); ++i) skip_[i] = lines_[i].HoldsForEveryNumber(context);
+  run_of_skips_ = context.id();
+}
+
+// One walk for the run and for its explanation, so the two cannot disagree; the explaining
+// branches compile away from the run's instance.
+template <bool kExplain>
+TextVerdict CompiledConditionText::Walk(std::string_view number, const RunContext& context,
+                                        TextExplanation* explanation) const {
+  PrepareSkips(context);
   int failed = 0;
   int lower = 0;
   int upper = 0;
@@ -62,11 +68,13 @@ TextVerdict CompiledConditionText::Test(std::string_view number, const RunContex
       if (holds) {
         lower = line.band_lower();
         upper = line.band_upper();
+        if constexpr (kExplain) explanation->band_line = static_cast<int>(i);
       }
     } else {
       holds = line.Holds(number, context);
     }
     if (holds) continue;
+    if constexpr (kExplain) explanation->failed.push_back(i);
     if (upper > 0 && failed < upper) {
       ++failed;
       continue;
@@ -74,6 +82,28 @@ TextVerdict CompiledConditionText::Test(std::string_view number, const RunContex
     return {false, failed};
   }
   return {lower <= failed && failed <= upper, failed};
+}
+
+TextVerdict CompiledConditionText::Test(std::string_view number, const RunContext& context) const {
+  return Walk<false>(number, context, nullptr);
+}
+
+TextExplanation CompiledConditionText::Explain(std::string_view number,
+                                               const RunContext& context) const {
+  TextExplanation explanation;
+  explanation.verdict = Walk<true>(number, context, &explanation);
+  return explanation;
+}
+
+std::vector<std::size_t> CompiledConditionText::FailingLines(std::string_view number,
+                                                             const RunContext& context) const {
+  PrepareSkips(context);
+  std::vector<std::size_t> failing;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (skip_[i] || lines_[i].kind() == LineKind::kBand) continue;
+    if (!lines_[i].Holds(number, context)) failing.push_back(i);
+  }
+  return failing;
 }
 
 }  // namespace kelto

@@ -19,6 +19,17 @@ struct TextVerdict {
   int failed_lines = 0;  // lines that failed and were counted against the band
 };
 
+// The verdict with the lines behind it, as the walk of Test met them.
+struct TextExplanation {
+  TextVerdict verdict;
+  // Indexes into lines() of every failing line the walk met, in order: those the band tolerated,
+  // then, when the text failed on a line, that line.
+  std::vector<std::size_t> failed;
+  // The band line in effect when the walk ended; -1 without one. When the text failed only because
+  // fewer lines failed than the band asks for, this is the line that says so.
+  int band_line = -1;
+};
+
 // The condition lines of a text: every blank removed from the whole text, split at CR, every LF
 // removed from each piece. Empty pieces (a text ending in a line break, two breaks in a row) are no
 // lines: an empty line has no kind and no test, so it is left out rather than judged.
@@ -51,7 +62,23 @@ class CompiledConditionText {
   // is meant for one thread at a time.
   TextVerdict Test(std::string_view number, const RunContext& context) const;
 
+  // The same walk and the same verdict as Test, with the failing lines noted. Slower than Test
+  // (it allocates), for explaining a verdict rather than for the run.
+  TextExplanation Explain(std::string_view number, const RunContext& context) const;
+
+  // Every line judged on its own, without the band and without stopping at the first failure: the
+  // indexes of the lines that do not hold for `number` (Holds, so "D" lines are inverted). Band
+  // lines are not judged. This is how the history validation marks each item of a family right or
+  // wrong; a caller that wants a line's test before inversion asks lines()[i].TestHolds.
+  std::vector<std::size_t> FailingLines(std::string_view number, const RunContext& context) const;
+
  private:
+  // Notes which lines hold for every number of `context`'s run, once per run.
+  void PrepareSkips(const RunContext& context) const;
+  template <bool kExplain>
+  TextVerdict Walk(std::string_view number, const RunContext& context,
+                   TextExplanation* explanation) const;
+
   std::vector<CompiledLine> lines_;
   mutable std::uint64_t run_of_skips_ = 0;   // RunContext::id() the skips were found for
   mutable std::vector<unsigned char> skip_;  // per line: holds for every number of that run

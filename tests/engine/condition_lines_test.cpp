@@ -62,6 +62,41 @@ TEST_F(ConditionLinesTest, FailedLinesAreCountedAgainstTheBand) {
           .holds);
 }
 
+// Explain walks as Test does and names the lines: the tolerated failures, then the one that broke
+// the band; or the band line when too few lines failed for it.
+TEST_F(ConditionLinesTest, ExplanationNamesTheFailingLinesAndTheBand) {
+  const struct {
+    const char* text;
+    bool holds;
+    std::vector<std::size_t> failed;
+    int band_line;
+  } cases[] = {
+      {"E|0-1\r\nK|AC值:1\r\nK|AC值:3\r\nK|AC值:2\r\nK|AC值:1", false, {1, 3}, 0},
+      {"E|0-1\r\nK|AC值:1\r\nK|AC值:3", true, {1}, 0},
+      {"E|1-1\r\nK|AC值:3", false, {}, 0},
+      {"K|AC值:3\r\nK|AC值:2\r\nK|AC值:1", false, {1}, -1},
+      {"E|0-1\r\nK|AC值:1\r\nE|2-3\r\nK|AC值:3", false, {1}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CompiledConditionText text = context_.Compile(c.text, LineTest::kAc);
+    const TextExplanation e = text.Explain("124", context_);  // AC value 3
+    EXPECT_EQ(e.verdict.holds, c.holds);
+    EXPECT_EQ(e.verdict.holds, text.Test("124", context_).holds);
+    EXPECT_EQ(e.verdict.failed_lines, text.Test("124", context_).failed_lines);
+    EXPECT_EQ(e.failed, c.failed);
+    EXPECT_EQ(e.band_line, c.band_line);
+  }
+}
+
+// The validation's view: every item judged on its own, the band ignored, "D" inverted.
+TEST_F(ConditionLinesTest, FailingLinesJudgesEveryLineOnItsOwn) {
+  const CompiledConditionText text = context_.Compile(
+      "E|0-0\r\nK|AC值:1\r\nD|AC值:3\r\nK|AC值:3\r\nD|AC值:2\r\nK|AC值:2", LineTest::kAc);
+  EXPECT_EQ(text.FailingLines("124", context_), (std::vector<std::size_t>{1, 2, 5}));
+  EXPECT_EQ(text.FailingLines("122", context_), (std::vector<std::size_t>{1, 3, 4}));
+}
+
 TEST_F(ConditionLinesTest, MalformedBandFailsLikeAMalformedLine) {
   EXPECT_FALSE(Text("E|x-1\r\nK|AC值:3", LineTest::kAc, "124"));
   EXPECT_FALSE(Text("E|", LineTest::kAc, "124"));

@@ -1,14 +1,27 @@
 #include "workbench/filterrun/compiled_panel.h"
 
+#include <optional>
+#include <type_traits>
+
 namespace kelto {
+
+bool RangeRowFails(const FilterRowSpec& row, int from, int to, std::string_view bet) {
+  const int v = row.value(bet);
+  return v < from || v > to;
+}
+
+bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::string_view bet) {
+  const int v = row.value(bet);
+  return v >= 0 && digits.test(static_cast<std::size_t>(v));
+}
+
 CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
                              int max_total)
     : context_(context), min_total_(min_total), max_total_(max_total) {
-  for (int i = 0; i < kRowCount; ++i) {
-    if (!panel.TakesPart(i)) continue;
-    const FilterRowSpec& spec = FilterRow(i);
-    const FilterRowState& state = panel.row(i);
-    Row row{i, spec.kind, spec.value, state.tolerance, state.from, state.to, state.digits, {}};
+  for (const FilterRowSpec& spec : FilterRows()) {
+    if (!panel.TakesPart(spec.index)) continue;
+    const FilterRowState& state = panel.row(spec.index);
+    Row row{&spec, state.tolerance, state.from, state.to, state.digits, {}};
     if (spec.kind == RowKind::kCondition) {
       const std::optional<LineTest> test = spec.line_test;
       if (!test) continue;
@@ -20,34 +33,76 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
   }
 }
 
-bool CompiledPanel::Fails(const Row& row, std::string_view bet) const {
-  switch (row.kind) {
-    case RowKind::kRange: {
-      const int v = row.value(bet);
-      return v < row.from || v > row.to;
-    }
-    case RowKind::kDigits: {
-      const int v = row.value(bet);
-      return v >= 0 && row.kills.test(static_cast<std::size_t>(v));
-    }
-    case RowKind::kCondition:
-      return !row.text.Test(bet, context_).holds;
-  }
-  return false;
-}
+namespace {
+struct NoFailure {};
+}  // namespace
 
-bool CompiledPanel::TestNumberAgainstPanels(std::string_view bet) const {
+// One walk for the run and for the verdict, so the two cannot disagree; the explaining branches
+// compile away from the run's instance.
+template <bool kExplain>
+bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
   if (rows_.empty()) return true;  // no row took part
   int failures = 0;
   for (const Row& row : rows_) {
-    if (!Fails(row, bet)) continue;
-    if (!row.tolerated) return false;
+    const RowKind kind = row.spec->kind;
+    // Only the explaining walk has a failure to fill; the run's walk carries an empty stand-in.
+    [[maybe_unused]] std::conditional_t<kExplain, RowFailure, NoFailure> failure;
+    bool fails = false;
+    switch (kind) {
+      case RowKind::kRange:
+        fails = RangeRowFails(*row.spec, row.from, row.to, bet);
+        break;
+      case RowKind::kDigits:
+        fails = KillRowFails(*row.spec, row.kills, bet);
+        break;
+      case RowKind::kCondition:
+        if constexpr (kExplain) {
+          const TextExplanation e = row.text.Explain(bet, context_);
+          fails = !e.verdict.holds;
+          if (fails) {
+            failure.band_failures = e.verdict.failed_lines;
+            const auto& lines = row.text.lines();
+            for (std::size_t i : e.failed) failure.lines.push_back(lines[i].text());
+            // Failed without a line that broke the band: too few lines failed for it.
+            if (e.failed.size() == static_cast<std::size_t>(e.verdict.failed_lines) &&
+                e.band_line >= 0) {
+              failure.lines.push_back(lines[static_cast<std::size_t>(e.band_line)].text());
+            }
+          }
+        } else {
+          fails = !row.text.Test(bet, context_).holds;
+        }
+        break;
+    }
+    if (!fails) continue;
     // The asymmetry is deliberate: range rows count every failure and leave the limit to the final
     // check; the other rows stop counting at max_total and drop the bet instead.
-    if (row.kind != RowKind::kRange && failures >= max_total_) return false;
+    const bool tolerated = row.tolerated && (kind == RowKind::kRange || failures < max_total_);
+    if constexpr (kExplain) {
+      failure.row = row.spec->index;
+      failure.tolerated = tolerated;
+      if (kind != RowKind::kCondition) failure.value = row.spec->value(bet);
+      verdict->failures.push_back(std::move(failure));
+    }
+    if (!tolerated) return false;
     ++failures;
+    if constexpr (kExplain) verdict->total_failures = failures;
   }
-  return min_total_ <= failures && failures <= max_total_;
+  const bool inside = min_total_ <= failures && failures <= max_total_;
+  if constexpr (kExplain) verdict->outside_total = !inside;
+  return inside;
+}
+
+bool CompiledPanel::TestNumberAgainstPanels(std::string_view bet) const {
+  return Walk<false>(bet, nullptr);
+}
+
+BetVerdict CompiledPanel::Judge(std::string_view bet) const {
+  BetVerdict verdict;
+  verdict.min_total = min_total_;
+  verdict.max_total = max_total_;
+  verdict.kept = Walk<true>(bet, &verdict);
+  return verdict;
 }
 
 }  // namespace kelto

@@ -1,18 +1,25 @@
 #pragma once
 
-#include <array>
 #include <bitset>
 #include <string_view>
 #include <vector>
 
 #include "engine/condition_text.h"
 #include "engine/run_context.h"
+#include "workbench/filterrun/bet_verdict.h"
 #include "workbench/selection/filter_panel.h"
 
 // The filter panel prepared for one run: every row that takes part, in row order, with its
 // condition text compiled once against the run's context (super-filter lines expanded there), so
-// that each bet only evaluates. TestNumberAgainstPanels is the per-bet decision.
+// that each bet only evaluates. TestNumberAgainstPanels is the per-bet decision; Judge gives the
+// same decision with the reasons behind it.
 namespace kelto {
+
+// A range row fails a bet whose indicator lies outside [from, to]; a kill row fails a bet whose
+// value is one of the checked digits. The history validation judges its range and kill items with
+// these too.
+bool RangeRowFails(const FilterRowSpec& row, int from, int to, std::string_view bet);
+bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::string_view bet);
 
 class CompiledPanel {
  public:
@@ -25,19 +32,22 @@ class CompiledPanel {
   // part in is kept whatever the total range says.
   bool TestNumberAgainstPanels(std::string_view bet) const;
 
+  // The same decision with the rows and lines behind it. Slower (it allocates): for explaining,
+  // not for the run.
+  BetVerdict Judge(std::string_view bet) const;
+
   bool empty() const { return rows_.empty(); }
 
  private:
   struct Row {
-    int index = 0;
-    RowKind kind = RowKind::kRange;
-    RowValue value = nullptr;  // range and kill rows
+    const FilterRowSpec* spec = nullptr;
     bool tolerated = false;
     int from = 0, to = 0;   // range rows
     std::bitset<10> kills;  // kill rows
     CompiledConditionText text;
   };
-  bool Fails(const Row& row, std::string_view bet) const;
+  template <bool kExplain>
+  bool Walk(std::string_view bet, BetVerdict* verdict) const;
 
   const RunContext& context_;
   std::vector<Row> rows_;

@@ -39,7 +39,8 @@ bool WaitDialogWanted(const FilterPanel& panel) {
 
 std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const FilterPanel& panel,
                                     std::string_view issue, const DrawHistory& history,
-                                    Prompter& prompter, const WaitDialogFactory& wait_dialog) {
+                                    Prompter& prompter, const WaitDialogFactory& wait_dialog,
+                                    const RemovalListener& on_removed) {
   for (int i = 0; i < kRowCount; ++i) {
     if (FilterRow(i).kind == RowKind::kRange && panel.row(i).on) {
       CheckRangeOrder(FilterRow(i).key, panel.row(i).from, panel.row(i).to, prompter);
@@ -57,7 +58,15 @@ std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const 
   survivors.reserve(bets.size());
   for (const std::string& cell : bets) {
     const std::string_view bet = text::Trim(cell);
-    if (compiled.TestNumberAgainstPanels(bet)) survivors.emplace_back(bet);
+    if (on_removed) {
+      const BetVerdict verdict = compiled.Judge(bet);
+      if (verdict.kept)
+        survivors.emplace_back(bet);
+      else
+        on_removed(bet, verdict);
+    } else if (compiled.TestNumberAgainstPanels(bet)) {
+      survivors.emplace_back(bet);
+    }
     if (dialog) dialog->StepBy(1);
   }
   if (dialog) dialog->Finish();
@@ -65,10 +74,11 @@ std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const 
 }
 
 void RunFilter(NumberSelection& selection, const FilterPanel& panel, const DrawHistory& history,
-               Prompter& prompter, const WaitDialogFactory& wait_dialog) {
+               Prompter& prompter, const WaitDialogFactory& wait_dialog,
+               const RemovalListener& on_removed) {
   const std::vector<std::string>& before = selection.TakePreFilterCopy();
   selection.SetFilterResult(
-      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog));
+      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog, on_removed));
 }
 
 }  // namespace kelto

@@ -10,6 +10,7 @@
 #include "common/prompter.h"
 #include "common/wait_dialog.h"
 #include "database/draw_history.h"
+#include "workbench/filterrun/bet_verdict.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 
@@ -32,16 +33,22 @@ std::pair<int, int> TotalRange(const FilterPanel& panel);
 // progress dialog.
 bool WaitDialogWanted(const FilterPanel& panel);
 
+// Told of every bet the run drops, with the reasons (the trimmed bet and its verdict).
+using RemovalListener = std::function<void(std::string_view bet, const BetVerdict& verdict)>;
+
 // The surviving bets of `bets` (each trimmed of blanks first), in list order. The panel is judged
 // against the issue (decimal text) and the draws of `history` before it. Range-order messages go to
-// `prompter`; `wait_dialog` is asked for a dialog only when one is wanted.
+// `prompter`; `wait_dialog` is asked for a dialog only when one is wanted. With `on_removed` every
+// bet is judged with its reasons (the same decision, slower) and each dropped one is reported.
 std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const FilterPanel& panel,
                                     std::string_view issue, const DrawHistory& history,
-                                    Prompter& prompter, const WaitDialogFactory& wait_dialog = {});
+                                    Prompter& prompter, const WaitDialogFactory& wait_dialog = {},
+                                    const RemovalListener& on_removed = {});
 
 // The whole command on the models: the pre-filter copy, FilterBets with the selection's issue, the
 // list rewritten with the survivors and the filter button enabled.
 void RunFilter(NumberSelection& selection, const FilterPanel& panel, const DrawHistory& history,
-               Prompter& prompter, const WaitDialogFactory& wait_dialog = {});
+               Prompter& prompter, const WaitDialogFactory& wait_dialog = {},
+               const RemovalListener& on_removed = {});
 
 }  // namespace kelto
