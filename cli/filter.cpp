@@ -21,11 +21,11 @@
 namespace kelto::cli {
 namespace {
 
+// --explain: stdout carries each removed bet and why, one a line ("bet<TAB>row:what|row:what",
+// UTF-8, see FormatVerdictReasons); the survivors then go only to --out.
 constexpr const char* kUsage =
     "usage: kelto filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] "
-    "[--out FILE] [--explain]\n"
-    "  --explain  print each removed bet and why, one a line: bet<TAB>row:what|row:what (UTF-8);\n"
-    "             the survivors then go only to --out\n";
+    "[--out FILE] [--explain]\n";
 
 struct Options {
   std::string settings, bets, issue, db, out;

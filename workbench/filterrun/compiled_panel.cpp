@@ -4,15 +4,29 @@
 #include <type_traits>
 
 namespace kelto {
+namespace {
 
-bool RangeRowFails(const FilterRowSpec& row, int from, int to, std::string_view bet) {
-  const int v = row.value(bet);
+struct NoFailure {};
+
+// The two rules the run and the validation share.
+inline bool RangeFails(RowValue indicator, int from, int to, std::string_view bet) {
+  const int v = indicator(bet);
   return v < from || v > to;
 }
 
-bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::string_view bet) {
-  const int v = row.value(bet);
+inline bool KillFails(RowValue value, const std::bitset<10>& digits, std::string_view bet) {
+  const int v = value(bet);
   return v >= 0 && digits.test(static_cast<std::size_t>(v));
+}
+
+}  // namespace
+
+bool RangeRowFails(const FilterRowSpec& row, int from, int to, std::string_view bet) {
+  return RangeFails(row.value, from, to, bet);
+}
+
+bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::string_view bet) {
+  return KillFails(row.value, digits, bet);
 }
 
 CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
@@ -21,7 +35,7 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
   for (const FilterRowSpec& spec : FilterRows()) {
     if (!panel.TakesPart(spec.index)) continue;
     const FilterRowState& state = panel.row(spec.index);
-    Row row{&spec, state.tolerance, state.from, state.to, state.digits, {}};
+    Row row{&spec, spec.kind, spec.value, state.tolerance, state.from, state.to, state.digits, {}};
     if (spec.kind == RowKind::kCondition) {
       const std::optional<LineTest> test = spec.line_test;
       if (!test) continue;
@@ -33,10 +47,6 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
   }
 }
 
-namespace {
-struct NoFailure {};
-}  // namespace
-
 // One walk for the run and for the verdict, so the two cannot disagree; the explaining branches
 // compile away from the run's instance.
 template <bool kExplain>
@@ -44,16 +54,16 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
   if (rows_.empty()) return true;  // no row took part
   int failures = 0;
   for (const Row& row : rows_) {
-    const RowKind kind = row.spec->kind;
+    const RowKind kind = row.kind;
     // Only the explaining walk has a failure to fill; the run's walk carries an empty stand-in.
     [[maybe_unused]] std::conditional_t<kExplain, RowFailure, NoFailure> failure;
     bool fails = false;
     switch (kind) {
       case RowKind::kRange:
-        fails = RangeRowFails(*row.spec, row.from, row.to, bet);
+        fails = RangeFails(row.value, row.from, row.to, bet);
         break;
       case RowKind::kDigits:
-        fails = KillRowFails(*row.spec, row.kills, bet);
+        fails = KillFails(row.value, row.kills, bet);
         break;
       case RowKind::kCondition:
         if constexpr (kExplain) {
@@ -81,7 +91,7 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
     if constexpr (kExplain) {
       failure.row = row.spec->index;
       failure.tolerated = tolerated;
-      if (kind != RowKind::kCondition) failure.value = row.spec->value(bet);
+      if (kind != RowKind::kCondition) failure.value = row.value(bet);
       verdict->failures.push_back(std::move(failure));
     }
     if (!tolerated) return false;

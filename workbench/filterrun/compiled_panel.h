@@ -41,6 +41,8 @@ class CompiledPanel {
  private:
   struct Row {
     const FilterRowSpec* spec = nullptr;
+    RowKind kind = RowKind::kRange;  // the spec's, kept here for the walk
+    RowValue value = nullptr;
     bool tolerated = false;
     int from = 0, to = 0;   // range rows
     std::bitset<10> kills;  // kill rows

@@ -97,6 +97,25 @@ TEST_F(FilterCommandTest, BetsFileIssueOptionAndOutputFile) {
   EXPECT_EQ(out.str(), "");
 }
 
+// Every removed bet on a line of its own with the rows and lines that removed it, in the order the
+// run met them; the survivors go to --out only.
+TEST_F(FilterCommandTest, ExplainNamesTheReasonsOfEveryRemovedBet) {
+  const fs::path ksx = Write("a.ksx", Settings("10-12"));
+  const fs::path bets = Write("bets.txt", {"911", "127", "029", "037", "999"});
+  const fs::path result = db.dir() / "out.txt";
+  ASSERT_EQ(Run({"--settings", ksx.string(), "--bets", bets.string(), "--explain", "--out",
+                 result.string()}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(),
+            "127\t合值过滤:K\\|和尾值:1,3,5\n"
+            "037\t杀百位:0(0)|合值过滤:K\\|和尾值:1,3,5\n"
+            "999\t和数值:10-12(27)\n");
+  std::string bytes;
+  ASSERT_TRUE(text::ReadFileBytes(result, bytes));
+  EXPECT_EQ(bytes, "911\r\n029\r\n");
+}
+
 TEST_F(FilterCommandTest, RunMessagesGoToStderr) {
   const fs::path ksx = Write("a.ksx", Settings("20-10"));
   ASSERT_EQ(Run({"--settings", ksx.string()}), 0);
