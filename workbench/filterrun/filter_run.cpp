@@ -31,8 +31,8 @@ std::pair<int, int> TotalRange(const FilterPanel& panel) {
 }
 
 bool WaitDialogWanted(const FilterPanel& panel) {
-  for (int i : {kHistoryRow, kTraitRow, kRelationRow, kSuperRow}) {
-    if (panel.row(i).on) return true;
+  for (const FilterRowSpec& row : FilterRows()) {
+    if (row.reads_history && panel.row(row.index).on) return true;
   }
   return false;
 }

@@ -29,8 +29,8 @@ void CheckRangeOrder(std::string_view row_key, int from, int to, Prompter& promp
 // otherwise 0 and 0.
 std::pair<int, int> TotalRange(const FilterPanel& panel);
 
-// The rows that read draw history per bet ("历史开奖", "特征过滤", "关联过滤", "超级过滤") want the
-// progress dialog.
+// The rows that read draw history per bet ("历史开奖", "特征过滤", "关联过滤", "超级过滤", marked
+// in the row registry) want the progress dialog.
 bool WaitDialogWanted(const FilterPanel& panel);
 
 // Told of every bet the run drops, with the reasons (the trimmed bet and its verdict).

@@ -24,20 +24,51 @@ int AverageDigit(std::string_view bet) {
   return IsNumber(bet) ? SingleDigit(AverageText(bet)) : -1;
 }
 
+constexpr FilterRowSpec Row(int index, std::string_view key, std::string_view caption, RowKind kind,
+                            RowGroup group, std::string_view family_label) {
+  FilterRowSpec row;
+  row.index = index;
+  row.key = key;
+  row.caption = caption;
+  row.kind = kind;
+  row.group = group;
+  row.family_label = family_label;
+  return row;
+}
+
 constexpr FilterRowSpec Range(int index, std::string_view key, std::string_view caption, int min,
                               int max, RowValue indicator) {
-  return {index,     key, caption, RowKind::kRange, G::kA, kRangeFamilyKey, min, max,
-          indicator, {},  {}};
+  FilterRowSpec row = Row(index, key, caption, RowKind::kRange, G::kA, kRangeFamilyKey);
+  row.list_min = min;
+  row.list_max = max;
+  row.value = indicator;
+  return row;
 }
 
 constexpr FilterRowSpec Kill(int index, std::string_view key, RowValue value) {
-  return {index, key, key, RowKind::kDigits, G::kK, kKillFamilyKey, 0, 0, value, {}, {}};
+  FilterRowSpec row = Row(index, key, key, RowKind::kDigits, G::kK, kKillFamilyKey);
+  row.value = value;
+  return row;
 }
 
 constexpr FilterRowSpec Condition(int index, std::string_view key, std::string_view caption,
                                   RowGroup group, LineTest test, std::string_view label,
                                   RowEditor editor) {
-  return {index, key, caption, RowKind::kCondition, group, label, 0, 0, nullptr, test, editor};
+  FilterRowSpec row = Row(index, key, caption, RowKind::kCondition, group, label);
+  row.line_test = test;
+  row.editor = editor;
+  return row;
+}
+
+// Marks a row that reads draw history per bet (the run's wait dialog follows it).
+constexpr FilterRowSpec ReadsHistory(FilterRowSpec row) {
+  row.reads_history = true;
+  return row;
+}
+
+constexpr FilterRowSpec Hidden(FilterRowSpec row) {
+  row.hidden = true;
+  return row;
 }
 
 constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::string_view null) {
@@ -53,6 +84,7 @@ constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::
 //
 // "Character" is the trait editor's family; the same editor may also answer as "SttLeach".
 // "Orientataion" is the position editor's message name as the editor registers it.
+// clang-format off
 constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Range(0, "奇数个数", "≤奇数个数≤", 0, 3, OddCount),
     Range(1, "大数个数", "≤大数个数≤", 0, 3, BigCount),
@@ -61,39 +93,24 @@ constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Range(4, "余数值", "≤余数值≤", 0, 2, RemainderValue),
     Range(5, "AC值", "≤A C 值≤", 1, 3, AcValue),
     Condition(6, "加胆过滤", "加胆过滤", G::kB, T::kBanker, "加胆过滤",
-              {"sBoldCut",
-               "GetCourageFrmClass",
-               A::kApplication,
-               M("Courage", "CourageCancel", "CourageNull"),
-               {}}),
+              {"sBoldCut", "GetCourageFrmClass", A::kApplication,
+               M("Courage", "CourageCancel", "CourageNull"), {}}),
     Condition(7, "数据类型", "数据类型", G::kB, T::kType, "数据类型",
-              {"sOrderer",
-               "GetDataSortFrmClass",
-               A::kApplication,
-               M("DataSort", "DataSortCancel", "DataSortNull"),
-               {}}),
+              {"sOrderer", "GetDataSortFrmClass", A::kApplication,
+               M("DataSort", "DataSortCancel", "DataSortNull"), {}}),
     Condition(8, "和值过滤", "和值过滤", G::kB, T::kSum, "和值过滤",
-              {"sAddUp",
-               "GetSumValueFrmClass",
-               A::kApplication,
-               M("SumValue", "SumValueCancel", "SumValueNull"),
-               {}}),
-    Condition(9, "历史开奖", "历史开奖", G::kB, T::kHistory, "历史过滤",
-              {"sPastCut",
-               "GetHistoryFrmClass",
-               A::kApplicationCount,
-               M("History", "HistoryCancel", "HistoryNull"),
-               {}}),
+              {"sAddUp", "GetSumValueFrmClass", A::kApplication,
+               M("SumValue", "SumValueCancel", "SumValueNull"), {}}),
+    ReadsHistory(Condition(9, "历史开奖", "历史开奖", G::kB, T::kHistory, "历史过滤",
+              {"sPastCut", "GetHistoryFrmClass", A::kApplicationCount,
+               M("History", "HistoryCancel", "HistoryNull"), {}})),
     Condition(10, "交集过滤", "交集过滤", G::kB, T::kCross, "交集过滤",
-              {"sHolder",
-               "SettingContainFrmClass",
-               A::kApplication,
-               M("SttCntn", "SttCntnCancel", "SttCntnNull"),
-               {}}),
-    Condition(11, "特征过滤", "特征过滤", G::kB, T::kTrait, "特征过滤",
+              {"sHolder", "SettingContainFrmClass", A::kApplication,
+               M("SttCntn", "SttCntnCancel", "SttCntnNull"), {}}),
+    ReadsHistory(Condition(11, "特征过滤", "特征过滤", G::kB, T::kTrait, "特征过滤",
               {"sTraits", "GetCharacterFrm", A::kApplicationIssue,
                M("Character", "CharacterCancel", "CharacterNull"),
-               M("SttLeach", "SttLeachCancel", "SttLeachNull")}),
+               M("SttLeach", "SttLeachCancel", "SttLeachNull")})),
     Kill(12, "杀百位", HundredsDigit),
     Kill(13, "杀十位", TensDigit),
     Kill(14, "杀个位", UnitsDigit),
@@ -101,74 +118,52 @@ constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Kill(16, "杀合值", SumTailDigit),
     Kill(17, "杀均值", AverageDigit),
     Condition(18, "合值过滤", "合值过滤", G::kD, T::kSumTail, "合值过滤",
-              {"sTotals",
-               "GetSummValueFrmClass",
-               A::kApplication,
-               M("SummValue", "SummValueCancel", "SummValueNull"),
-               {}}),
+              {"sTotals", "GetSummValueFrmClass", A::kApplication,
+               M("SummValue", "SummValueCancel", "SummValueNull"), {}}),
     Condition(19, "奇偶过滤", "奇偶过滤", G::kD, T::kOddEven, "奇偶过滤",
-              {"sParity",
-               "GetOddEvFrmClass",
-               A::kApplication,
-               M("OddEv", "OddEvCancel", "OddEvNull"),
-               {}}),
+              {"sParity", "GetOddEvFrmClass", A::kApplication,
+               M("OddEv", "OddEvCancel", "OddEvNull"), {}}),
     Condition(20, "大小过滤", "大小过滤", G::kD, T::kBigSmall, "大小过滤",
-              {"sMagnitude", "GetBSFrmClass", A::kApplication, M("BS", "BSCancel", "BSNull"), {}}),
-    Condition(
-        21, "质合过滤", "质合过滤", G::kD, T::kPrime, "质合过滤",
-        {"sResidue", "GetRFovFrmClass", A::kApplication, M("RFov", "RFovCancel", "RFovNull"), {}}),
+              {"sMagnitude", "GetBSFrmClass", A::kApplication,
+               M("BS", "BSCancel", "BSNull"), {}}),
+    Condition(21, "质合过滤", "质合过滤", G::kD, T::kPrime, "质合过滤",
+              {"sResidue", "GetRFovFrmClass", A::kApplication,
+               M("RFov", "RFovCancel", "RFovNull"), {}}),
     Condition(22, "两码过滤", "两码过滤", G::kD, T::kPair, "两码过滤",
-              {"sPairs", "GetTwoFrmClass", A::kApplication, M("Two", "TwoCancel", "TwoNull"), {}}),
+              {"sPairs", "GetTwoFrmClass", A::kApplication,
+               M("Two", "TwoCancel", "TwoNull"), {}}),
     Condition(23, "AC过滤", "A C过滤", G::kD, T::kAc, "A C过滤",
-              {"sSpread",
-               "GetACFilterFrmClass",
-               A::kApplication,
-               M("ACFilter", "ACFilterCancel", "ACFilterNull"),
-               {}}),
+              {"sSpread", "GetACFilterFrmClass", A::kApplication,
+               M("ACFilter", "ACFilterCancel", "ACFilterNull"), {}}),
     Condition(24, "条件过滤", "条件过滤", G::kE, T::kDigitCount, "条件过滤",
-              {"sRules",
-               "GetConditionFrmClass",
-               A::kApplication,
-               M("Condition", "ConditionCancel", "ConditionNull"),
-               {}}),
-    Condition(
-        25, "码距过滤", "码距过滤", G::kE, T::kDistance, "码距过滤",
-        {"sDigitCut", "GetCodeFrmClass", A::kApplication, M("Code", "CodeCancel", "CodeNull"), {}}),
+              {"sRules", "GetConditionFrmClass", A::kApplication,
+               M("Condition", "ConditionCancel", "ConditionNull"), {}}),
+    Condition(25, "码距过滤", "码距过滤", G::kE, T::kDistance, "码距过滤",
+              {"sDigitCut", "GetCodeFrmClass", A::kApplication,
+               M("Code", "CodeCancel", "CodeNull"), {}}),
     Condition(26, "012路", "０１２路", G::kE, T::kRoad, "012路",
-              {"sRoads", "Get012FrmClass", A::kApplication, M("012", "012Cancel", "012Null"), {}}),
+              {"sRoads", "Get012FrmClass", A::kApplication,
+               M("012", "012Cancel", "012Null"), {}}),
     Condition(27, "直选过滤", "直选过滤", G::kE, T::kStraight, "直选过滤",
-              {"sStraight",
-               "GetDirectFrmClass",
-               A::kApplication,
-               M("Direct", "DirectCancel", "DirectNull"),
-               {}}),
-    Condition(28, "关联过滤", "关联过滤", G::kE, T::kRelation, "关联过滤",
-              {"sLinkage",
-               "GetRelationShip",
-               A::kApplication,
-               M("RealtionShip", "RealtionShipCancel", "RealtionShipNull"),
-               {}}),
+              {"sStraight", "GetDirectFrmClass", A::kApplication,
+               M("Direct", "DirectCancel", "DirectNull"), {}}),
+    ReadsHistory(Condition(28, "关联过滤", "关联过滤", G::kE, T::kRelation, "关联过滤",
+              {"sLinkage", "GetRelationShip", A::kApplication,
+               M("RealtionShip", "RealtionShipCancel", "RealtionShipNull"), {}})),
     // No line test of its own: every non-band line counts as failed. The validation knows no such
     // family and skips it; the label is the key.
     Condition(29, "智能过滤", "智能过滤", G::kE, T::kIntelligent, "智能过滤",
-              {"sSmartPick",
-               "GetIntelligenceFrmClass",
-               A::kApplication,
-               M("Intelligence", "IntelligenceCancel", "IntelligenceNull"),
-               {}}),
+              {"sSmartPick", "GetIntelligenceFrmClass", A::kApplication,
+               M("Intelligence", "IntelligenceCancel", "IntelligenceNull"), {}}),
     Condition(30, "定位过滤", "定位过滤", G::kF, T::kPositionTrait, "定位过滤",
-              {"sPlacing",
-               "GetOrientationFrmClass",
-               A::kApplication,
-               M("Orientataion", "OrientationCancel", "OrientationNull"),
-               {}}),
-    Condition(31, "超级过滤", "超级过滤", G::kF, T::kSuperRelation, "超级过滤",
-              {"sLinkagePlus",
-               "GetSuperRelationShip",
-               A::kIssueApplication,
-               M("SuperRelationShip", "SuperRelationShipCancel", "SuperRelationShipNull"),
-               {}}),
+              {"sPlacing", "GetOrientationFrmClass", A::kApplication,
+               M("Orientataion", "OrientationCancel", "OrientationNull"), {}}),
+    Hidden(ReadsHistory(Condition(31, "超级过滤", "超级过滤", G::kF, T::kSuperRelation,
+              "超级过滤",
+              {"sLinkagePlus", "GetSuperRelationShip", A::kIssueApplication,
+               M("SuperRelationShip", "SuperRelationShipCancel", "SuperRelationShipNull"), {}}))),
 }};
+// clang-format on
 
 }  // namespace
 

@@ -66,6 +66,10 @@ struct FilterRowSpec {
   RowValue value = nullptr;           // range and kill rows
   std::optional<LineTest> line_test;  // condition rows: the test that judges each line
   RowEditor editor;                   // condition rows
+  // Reads draw history for every bet: while it is on, the filter run shows its wait dialog.
+  bool reads_history = false;
+  // Set by its own editor only; the panel does not show the row.
+  bool hidden = false;
 };
 
 // The settings lines that gather the range rows ("和数值:3-24;...") and the kill rows

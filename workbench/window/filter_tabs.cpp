@@ -182,7 +182,7 @@ void FilterTabs::BuildConditionRow(int index, QGridLayout* grid, int line) {
   grid->addWidget(r.tolerance, line, 3);
   grid->setColumnStretch(1, 1);
   connect(r.settings, &QPushButton::clicked, this, [this, index] { callbacks_.settings(index); });
-  if (index == kSuperRow) {
+  if (FilterRow(index).hidden) {
     // The super filter is set by its own editor only; its row is not shown.
     for (QWidget* w : {static_cast<QWidget*>(r.enable), static_cast<QWidget*>(r.text),
                        static_cast<QWidget*>(r.settings), static_cast<QWidget*>(r.tolerance)}) {

@@ -83,6 +83,14 @@ TEST(RowRegistryTest, ConditionRowsNameTheirLineTestsAndReportLabels) {
     EXPECT_EQ(FilterRow(index).family_label, c.label) << c.key;
   }
   EXPECT_EQ(FilterRow(FindFilterRow("和数值")).family_label, "常规过滤");
+  // The wait dialog follows the rows that read history per bet; only the super filter is hidden.
+  std::set<std::string_view> heavy, hidden;
+  for (const FilterRowSpec& row : FilterRows()) {
+    if (row.reads_history) heavy.insert(row.key);
+    if (row.hidden) hidden.insert(row.key);
+  }
+  EXPECT_EQ(heavy, (std::set<std::string_view>{"历史开奖", "特征过滤", "关联过滤", "超级过滤"}));
+  EXPECT_EQ(hidden, std::set<std::string_view>{"超级过滤"});
   EXPECT_EQ(FilterRow(FindFilterRow("杀均值")).family_label, "杀号过滤");
 }
 
