@@ -114,7 +114,7 @@ TEST_F(BetVerdictTest, VerdictAgreesWithTheRunOnEveryNumber) {
   Kill(16, "7", true);
   Conditions(kSumTailRow, "E|0-1\r\nK|和尾值:1,3,5,7\r\nD|和尾值:9", true);
   Conditions(19, "K|奇偶型:奇奇偶,偶偶奇,奇偶奇,偶奇偶,奇奇奇");
-  for (const auto [min_total, max_total] : {std::pair{0, 0}, {0, 2}, {1, 2}, {2, 3}}) {
+  for (const auto& [min_total, max_total] : {std::pair{0, 0}, {0, 2}, {1, 2}, {2, 3}}) {
     const CompiledPanel compiled(panel, context, min_total, max_total);
     int kept = 0;
     for (const std::string& bet : AllNumbers()) {

@@ -59,7 +59,9 @@ TEST(RowRegistryTest, EveryRowCarriesWhatItsKindNeeds) {
         EXPECT_EQ(FamilyKey(row), row.key);
         break;
     }
-    if (row.kind != RowKind::kCondition) EXPECT_TRUE(row.editor.module.empty());
+    if (row.kind != RowKind::kCondition) {
+      EXPECT_TRUE(row.editor.module.empty());
+    }
   }
 }
 
