@@ -9,6 +9,11 @@ void T_GetRunTime::SetSelectCommand() {
   CommandText = statements::GetRunTime(Unquoted(Arg(0)));
 }
 
+void T_NewestDrawTime::SetSelectCommand() {
+  T_SQLQuery::SetSelectCommand();
+  CommandText = statements::NewestDrawTime();
+}
+
 void T_ListIssueNoQuery::SetSelectCommand() {
   T_SQLQuery::SetSelectCommand();
   CommandText = statements::ListIssueNo();

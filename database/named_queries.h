@@ -12,6 +12,12 @@ class T_GetRunTime : public T_SQLQuery {
   void SetSelectCommand() override;
 };
 
+// The newest drawn issue and its draw time. Columns Issue, R_Time.
+class T_NewestDrawTime : public T_SQLQuery {
+ public:
+  void SetSelectCommand() override;
+};
+
 // Every issue, newest first, drawn or not. Columns Issue, Result.
 class T_ListIssueNoQuery : public T_SQLQuery {
  public:

@@ -38,6 +38,10 @@ std::string GetRunTime(std::string_view issue) {
   return Cat({"SELECT R_Time\r FROM Issue_3D\rWHERE Issue=", issue, "\r"});
 }
 
+std::string NewestDrawTime() {
+  return "SELECT TOP 1 Issue,R_Time FROM Issue_3D\rWHERE Result <> ''\rORDER BY Issue DESC";
+}
+
 std::string ListIssueNo() { return "SELECT Issue,Result\rFROM Issue_3D\rORDER BY Issue DESC"; }
 
 std::string ListTopIssue(std::string_view count) {

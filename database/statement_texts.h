@@ -16,6 +16,8 @@ std::string Quoted(std::string_view text);
 
 // Named queries.
 std::string GetRunTime(std::string_view issue);
+// The draw time of the newest drawn issue (the open issue's draw date follows it). Columns Issue, R_Time.
+std::string NewestDrawTime();
 std::string ListIssueNo();
 std::string ListTopIssue(std::string_view count);
 std::string TheTotalCount();

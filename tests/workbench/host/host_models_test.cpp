@@ -198,9 +198,21 @@ TEST(DrawDate, FormatsTheStoredDatePart) {
       {"2007-12-31T00:00:00", "2007年12月31日"},
       {"", ""},
       {"2024-13-01", ""},
+      {"2023-02-29", ""},
       {"03-05", ""},
   };
   for (const auto& [stored, shown] : cases) EXPECT_EQ(FormatDrawDate(stored), shown) << stored;
+}
+
+TEST(DrawDate, TheNextDrawIsTheFollowingCalendarDay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2024-03-05 20:30:00", "2024年03月06日"},
+      {"2024-02-28", "2024年02月29日"},
+      {"2023-02-28", "2023年03月01日"},
+      {"2024-12-31", "2025年01月01日"},
+      {"", ""},
+  };
+  for (const auto& [stored, next] : cases) EXPECT_EQ(NextDrawDate(stored), next) << stored;
 }
 
 TEST(WebLinksTest, AnUnconfiguredSiteIsReportedOncePerSite) {

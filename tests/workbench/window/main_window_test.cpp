@@ -160,6 +160,20 @@ TEST_F(WorkbenchWindowTest, StartsOnTheNewestIssueWithDirectBettingAndEverything
   EXPECT_EQ(s->draw_time()->text(), QStringLiteral("开奖时间:2024年01月03日"));
 }
 
+TEST_F(WorkbenchWindowTest, TheOpenIssueShowsTheDayAfterTheNewestDraw) {
+  ASSERT_TRUE(db_.Exec({"UPDATE Issue_3D SET R_Time='2024-01-02 20:30:00' WHERE Issue=2024002",
+                        "INSERT INTO Issue_3D(Issue, Result) VALUES(2024004, '')"}));
+  TKelto3DMianFrm& w = Open();
+  SelectionPanel* s = w.selection_panel();
+  EXPECT_EQ(s->issue_box()->currentText(), "2024004");
+  EXPECT_EQ(s->draw_time()->text(), QStringLiteral("开奖时间:2024年01月04日"));
+  Choose(s->issue_box(), "2024002");
+  EXPECT_EQ(s->draw_time()->text(), QStringLiteral("开奖时间:2024年01月02日"));
+  Choose(s->issue_box(), "2024004");
+  EXPECT_EQ(s->draw_time()->text(), QStringLiteral("开奖时间:2024年01月04日"))
+      << "not the date of the issue picked before";
+}
+
 TEST_F(WorkbenchWindowTest, TypicalRequestDigitsBetRowOnFilterAndRestore) {
   TKelto3DMianFrm& w = Open();
   SelectionPanel* s = w.selection_panel();
