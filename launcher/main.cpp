@@ -3,6 +3,7 @@
 
 #include "common/messages.h"
 #include "launcher/start_window.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class CancelHandler : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8("Kelto排列三Zerran"));
+  kelto::InstallChineseTranslations(&app);
   kelto::Tfapply window;
   window.setAttribute(Qt::WA_DeleteOnClose, false);
   CancelHandler handler(&window);

@@ -8,7 +8,7 @@ KELTO_PACKAGES=(
   libpugixml-dev
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth
 )
 

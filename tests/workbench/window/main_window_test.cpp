@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +38,7 @@
 #include "workbench/window/selection_panel.h"
 #include "workbench/selection/digit_pick.h"
 #include "tests/support/widget_test_helpers.h"
+#include "ui/translations.h"
 
 namespace kelto {
 namespace {
@@ -521,6 +524,20 @@ TEST_F(WorkbenchWindowTest, TheModuleEntryRunsTheWindowAndPostsCancelWhenItClose
   Deliver();
   EXPECT_EQ(title, QStringLiteral("Kelto排列三Zerran 9.9.9"));
   EXPECT_EQ(cancel.count, 1);
+}
+
+TEST(QtTranslations, FileDialogsAndStandardButtonsReadChinese) {
+  ASSERT_TRUE(InstallChineseTranslations(qApp));
+  QFileDialog dialog(nullptr, QStringLiteral("调出设置"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(buttons->button(QDialogButtonBox::Cancel)->text().contains(QStringLiteral("取消")));
+  QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Open | QDialogButtonBox::Ok);
+  EXPECT_TRUE(box.button(QDialogButtonBox::Save)->text().contains(QStringLiteral("保存")));
+  EXPECT_TRUE(box.button(QDialogButtonBox::Open)->text().contains(QStringLiteral("打开")));
+  EXPECT_TRUE(box.button(QDialogButtonBox::Ok)->text().contains(QStringLiteral("确定")));
 }
 
 // The window with its 32 rows, grid and pickers fits a 1366x768 screen. With KELTO_SCREENSHOT set
