@@ -166,6 +166,14 @@ std::optional<std::string> TfConjunction::BuildCondition() {
     prompter().Tell("请选择过滤条件", kSystemTitle, PromptIcon::kWarning);
     return std::nullopt;
   }
+  for (const std::vector<RelationPiece>* pieces : {&references, &filters}) {
+    for (const RelationPiece& piece : *pieces) {
+      if (const std::string error = RelationPieceError(piece); !error.empty()) {
+        prompter().Tell(error, kSystemTitle, PromptIcon::kWarning);
+        return std::nullopt;
+      }
+    }
+  }
   return RelationCondition(references, keep_button()->isChecked(), filters);
 }
 

@@ -39,6 +39,16 @@ RelationPiece PieceOf(std::string_view text) {
   return piece;
 }
 
+// A typed text as a message quotes it: at most 30 characters.
+std::string Shown(std::string_view typed) {
+  std::size_t end = 0;
+  for (int chars = 0; end < typed.size() && chars < 30; ++chars) {
+    ++end;
+    while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) ++end;
+  }
+  return end < typed.size() ? std::string(typed.substr(0, end)) + "…" : std::string(typed);
+}
+
 }  // namespace
 
 std::string RelationCondition(const std::vector<RelationPiece>& references, bool keep,
@@ -89,6 +99,14 @@ std::vector<std::string> RelationValues(std::string_view item) {
   for (const std::string& entry : FieldValueList(item))
     values.push_back(entry.substr(entry.find('=') + 1));
   return values;
+}
+
+std::string RelationPieceError(const RelationPiece& piece) {
+  const std::vector<std::string> values = RelationValues(piece.item);
+  if (values.empty()) return "“" + Shown(piece.item) + "”不是可选的条件项目";
+  for (const std::string& value : values)
+    if (value == piece.value) return {};
+  return "“" + Shown(piece.value) + "”不是“" + piece.item + "”的可选值";
 }
 
 }  // namespace kelto::editors

@@ -40,4 +40,9 @@ const std::vector<std::string>& RelationItems();
 // text that is not an item.
 std::vector<std::string> RelationValues(std::string_view item);
 
+// Why a typed piece cannot be used: its item is not one the boxes list, or its value is not one
+// of that item's values. The engine lets a condition on an unknown field hold for every number, so
+// such a piece would be saved and silently keep or remove everything. Empty when the piece is fine.
+std::string RelationPieceError(const RelationPiece& piece);
+
 }  // namespace kelto::editors

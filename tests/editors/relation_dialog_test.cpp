@@ -61,6 +61,33 @@ TEST_F(RelationDialogTest, AddRefusesWithoutReferenceOrFilterRows) {
             (Prompt{"请选择过滤条件", kSystemTitle, PromptIcon::kWarning, PromptButtons::kOk}));
 }
 
+TEST_F(RelationDialogTest, TypedItemsAndValuesTheEngineDoesNotKnowAreRefused) {
+  struct Case {
+    const char* ref_item;
+    const char* ref_value;
+    const char* filter_item;
+    const char* filter_value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"abc", "zzz", "百位", "3", "“abc”不是可选的条件项目"},
+      {"和值", "28", "百位", "3", "“28”不是“和值”的可选值"},
+      {"和值", "10", "百位", "x", "“x”不是“百位”的可选值"},
+      {"和值", "10", "大小比", "1：2", "“1：2”不是“大小比”的可选值"},
+  };
+  for (const Case& c : cases) {
+    auto form = Open<TfConjunction>();
+    prompter_.Clear();
+    Set(form->reference_row(0), c.ref_item, c.ref_value);
+    Set(form->filter_row(0), c.filter_item, c.filter_value);
+    Press(form.get(), "addButton");
+    EXPECT_EQ(form->condition_list()->count(), 0) << c.message;
+    ASSERT_EQ(prompter_.prompts().size(), 1u) << c.message;
+    EXPECT_EQ(prompter_.prompts()[0],
+              (Prompt{c.message, kSystemTitle, PromptIcon::kWarning, PromptButtons::kOk}));
+  }
+}
+
 TEST_F(RelationDialogTest, ComposesTheRelationRowAndLeavesTheStatusLineAlone) {
   auto form = Open<TfConjunction>();
   Set(form->reference_row(0), "和值", "10");
