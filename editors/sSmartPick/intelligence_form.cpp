@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,9 @@ constexpr const char* kExplanation[] = {
     "件,实现智能过滤,用户只可选取使用本站过滤条件内容,并不能",
     "查看具体内容.",
 };
+
+constexpr const char* kNoExpertNote =
+    "本机无专家条件：每条都计为不满足，须设容错范围";
 
 }  // namespace
 
@@ -68,6 +72,17 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* explanation_layout = new QVBoxLayout(explanation_box);
   explanation_layout->addWidget(explanation);
+  // There are no published expert conditions here, so no category line has a test: a run counts
+  // every keep or remove line of this row as failed, and only the tolerance band lets numbers
+  // through. Say so where the lines are made, or a run that empties the list looks like a fault.
+  auto* note = new QLabel(QString::fromUtf8(kNoExpertNote), explanation_box);
+  note->setObjectName("noExpertNote");
+  note->setToolTip(QString::fromUtf8(
+      "本机没有专家分析条件，每条条件在过滤时都计为一次不满足；容错范围决定允许几条不满足，"
+      "否则本行会滤除全部号码。详见帮助。"));
+  note->setStyleSheet(QStringLiteral("color: #b00000;"));
+  explanation_layout->addWidget(note);
+  explanation_layout->setSpacing(2);
 
   auto* choice = new QGroupBox(QString::fromUtf8("符合条件的投注"), this);
   auto* choice_layout = new QHBoxLayout(choice);

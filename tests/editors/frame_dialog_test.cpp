@@ -209,6 +209,12 @@ TEST_F(EditorDialogTest, HelpOpensTheEditorsPage) {
 
 TEST_F(EditorDialogTest, IntelligentCategoriesInBoxOrderWithAWideBand) {
   auto form = Open<TIntelligence>();
+  // Its lines have no test here: the editor says so where they are made.
+  const QLabel* note = form->findChild<QLabel*>("noExpertNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisibleTo(form.get()));
+  EXPECT_TRUE(note->text().contains(QString::fromUtf8("容错范围")));
+  if (const char* out = std::getenv("KELTO_SCREENSHOT")) form->grab().save(QString::fromLocal8Bit(out));
   QListWidget* list = form->condition_list();
   Press(form.get(), "tickAllButton");
   form->remove_button()->setChecked(true);
