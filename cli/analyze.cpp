@@ -1,14 +1,18 @@
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/command.h"
-#include "workbench/update/characteristics_db.h"
-#include "engine/indicators.h"
+#include "cli/run_command.h"
+#include "common/quoted_input.h"
 #include "database/database_path.h"
+#include "database/draw_history_reader.h"
 #include "database/statement_texts.h"
+#include "engine/characteristics.h"
+#include "engine/indicators.h"
 
 namespace kelto::cli {
 namespace {
@@ -48,25 +52,39 @@ int RunAnalyze(CommandContext& ctx) {
   }
   if (bad || positional.size() != 1 || (!db.empty() && issue.empty())) {
     ctx.err << "usage: kelto analyze NUMBER [--issue ISSUE [--db PATH]]\n";
-    return 2;
+    return kExitUsage;
   }
   const std::string& n = positional[0];
   if (!IsNumber(n)) {
-    std::string shown = n;  // control characters would break the one-line message
-    for (char& c : shown)
-      if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
-    ctx.err << "kelto analyze: '" << shown << "' is not a number of exactly three digits\n";
-    return 2;
+    ctx.err << "kelto analyze: " << text::QuotedInput(n)
+            << " is not a number of exactly three digits\n";
+    return kExitUsage;
   }
   const ScopedDataBasePath chosen(db);
+  // The draws before the issue, read before anything is printed: a database that cannot give them
+  // is an error, never an analysis on made-up characteristics. Only the newest seven are read.
+  std::optional<DrawHistory> earlier;
   if (!issue.empty()) {
     if (!statements::IsDecimalInteger(issue)) {
       ctx.err << "kelto analyze: the issue must be a whole number\n";
-      return 2;
+      return kExitUsage;
     }
-    if (!std::filesystem::exists(DataBasePath())) {
-      ctx.err << "kelto analyze: no draw database at " << DataBasePath().string() << '\n';
-      return 2;
+    const std::filesystem::path file = DataBasePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+      ctx.err << "kelto analyze: no draw database at " << text::QuotedInput(file.string()) << '\n';
+      return kExitUsage;
+    }
+    DrawHistoryReader reader(file);
+    earlier = reader.Top8000Before(std::stoll(issue));
+    if (!earlier) {
+      ctx.err << "kelto analyze: cannot read the draw database " << text::QuotedInput(file.string())
+              << ": " << reader.error() << '\n';
+      return kExitUsage;
+    }
+    if (earlier->empty()) {
+      ctx.err << "kelto analyze: no draws before issue " << issue << '\n';
+      return kExitUsage;
     }
   }
   const std::pair<std::string_view, std::string> lines[] = {
@@ -94,16 +112,20 @@ int RunAnalyze(CommandContext& ctx) {
       {"大中小特征", BigMidSmallPattern(n)},
   };
   for (const auto& [key, value] : lines) ctx.out << key << '=' << value << '\n';
-  if (issue.empty()) return 0;
+  if (!earlier) return kExitOk;
   // Against the draws before the issue: the characteristics, then the digit classes they come from.
+  const std::span<const DrawRecord> rows = earlier->all();
   const std::pair<std::string_view, std::string> history_lines[] = {
-      {"冷温热特征", GetCWHCharacter(issue, n)}, {"复隔中特征", GetRSMCharacter(issue, n)},
-      {"邻孤传特征", GetNAPCharacter(issue, n)}, {"升平降特征", GetAELCharacter(issue, n)},
-      {"冷温热分布", GetCWHDigits(issue)},       {"复隔中分布", GetRSMDigits(issue)},
-      {"邻孤传分布", GetNAPDigits(issue)},
+      {"冷温热特征", GetCWHCharacterFromRows(rows, n)},
+      {"复隔中特征", GetRSMCharacterFromRows(rows, n)},
+      {"邻孤传特征", GetNAPCharacterFromRows(rows, n)},
+      {"升平降特征", GetAELCharacterFromRows(rows, n)},
+      {"冷温热分布", DigitClassString(DigitFamily::kColdWarmHot, rows)},
+      {"复隔中分布", DigitClassString(DigitFamily::kRepeatSkipMiddle, rows)},
+      {"邻孤传分布", DigitClassString(DigitFamily::kNeighbourIsolatedPassed, rows)},
   };
   for (const auto& [key, value] : history_lines) ctx.out << key << '=' << value << '\n';
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace kelto::cli

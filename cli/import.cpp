@@ -1,9 +1,9 @@
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cli/command.h"
+#include "cli/run_command.h"
+#include "common/quoted_input.h"
 #include "database/database_path.h"
 #include "database/named_queries.h"
 #include "workbench/update/draw_file.h"
@@ -35,12 +35,12 @@ int RunImport(CommandContext& ctx) {
       file = a;
     } else {
       ctx.err << kUsage;
-      return 2;
+      return kExitUsage;
     }
   }
   if (file.empty()) {
     ctx.err << kUsage;
-    return 2;
+    return kExitUsage;
   }
   ScopedDataBasePath chosen(db);  // --db: every query of this command uses that file
   if (if_empty && HasDrawnIssue()) {
@@ -48,22 +48,21 @@ int RunImport(CommandContext& ctx) {
     return 0;
   }
 
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ctx.err << "kelto import: cannot read " << file << '\n';
-    return 1;
+  DrawFile parsed;
+  std::string error;
+  if (!ReadDrawFile(file, parsed, error)) {
+    ctx.err << "kelto import: cannot read " << text::QuotedInput(file) << ": " << error << '\n';
+    return kExitUsage;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const DrawFile parsed = ParseDrawFile(text);
   if (!parsed.ok()) {
-    ctx.err << "kelto import: " << file << " line " << parsed.error_line << ": " << parsed.error
-            << "; nothing imported\n";
-    return 2;
+    ctx.err << "kelto import: " << text::QuotedInput(file) << " line " << parsed.error_line << ": "
+            << parsed.error << "; nothing imported\n";
+    return kExitUsage;
   }
   const ImportSummary summary = ImportDraws(parsed.draws, nullptr);
   if (!summary.ok) {
     ctx.err << "kelto import: " << summary.error << '\n';
-    return 1;
+    return kExitUsage;
   }
   ctx.out << "imported " << summary.imported << ", updated " << summary.updated
           << ", characteristics filled " << summary.filled << '\n';

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/run_command.h"
+#include "common/quoted_input.h"
 
 namespace {
 
@@ -58,8 +60,9 @@ int main(int argc, char** argv) {
       std::cout << "usage: kelto " << c.usage << "\n" << c.summary << '\n';
       return 0;
     }
-    return c.run(ctx);
+    return kelto::cli::RunCommand(c, ctx);
   }
-  std::cerr << "kelto: unknown command '" << args[0] << "' (try kelto --help)\n";
+  std::cerr << "kelto: unknown command " << kelto::text::QuotedInput(args[0])
+            << " (try kelto --help)\n";
   return 2;
 }

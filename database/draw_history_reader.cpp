@@ -50,15 +50,20 @@ std::optional<DrawHistory> DrawHistoryReader::AllBefore(std::int64_t issue) {
 std::optional<DrawHistory> DrawHistoryReader::AllDrawn() { return Read(kAllDrawn, std::nullopt); }
 
 std::optional<DrawRecord> DrawHistoryReader::PreviousDraw(std::int64_t issue) {
-  std::optional<DrawHistory> one = Read(kPrevious, issue);
-  if (!one || one->empty()) return std::nullopt;
-  return (*one)[0];
+  // An open issue in between is stepped over: the draw before it is the previous one.
+  for (;;) {
+    std::optional<DrawHistory> one = Read(kPrevious, issue, /*keep_open=*/true);
+    if (!one || one->empty()) return std::nullopt;
+    if (!(*one)[0].result.empty()) return (*one)[0];
+    issue = (*one)[0].issue;
+  }
 }
 
-std::optional<DrawHistory> DrawHistoryReader::Read(Kind kind, std::optional<std::int64_t> issue) {
+std::optional<DrawHistory> DrawHistoryReader::Read(Kind kind, std::optional<std::int64_t> issue,
+                                                   bool keep_open) {
   try {
     if (!db_) {
-      db_ = OpenDrawDatabaseForReading(file_);
+      db_ = OpenDrawDatabaseForReading(file_, &error_);
       if (!db_) return std::nullopt;
     }
     std::unique_ptr<SQLite::Statement>& statement = statements_[kind];
@@ -68,6 +73,7 @@ std::optional<DrawHistory> DrawHistoryReader::Read(Kind kind, std::optional<std:
     std::vector<DrawRecord> records;
     records.reserve(kind == kPrevious ? 1 : 8000);
     while (statement->executeStep()) {
+      if (!keep_open && statement->getColumn(1).getBytes() == 0) continue;  // not drawn yet
       DrawRecord& r = records.emplace_back();
       r.issue = statement->getColumn(0).getInt64();
       AssignText(r.result, statement->getColumn(1));
@@ -78,7 +84,8 @@ std::optional<DrawHistory> DrawHistoryReader::Read(Kind kind, std::optional<std:
     }
     statement->reset();  // releases the read lock between reads
     return DrawHistory(std::move(records));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    error_ = e.what();
     statements_[kind].reset();
     return std::nullopt;
   }

@@ -134,7 +134,7 @@ std::string CreateIssueTable() {
          "S_Time TEXT, E_Time TEXT, CWH TEXT, RSM TEXT, AEL TEXT, NAP TEXT)";
 }
 
-std::string ImportReadIssues() { return "SELECT Issue, Result, R_Time FROM Issue_3D"; }
+std::string ImportReadIssue() { return "SELECT Result, R_Time FROM Issue_3D WHERE Issue = ?1"; }
 
 std::string ImportInsertDraw() {
   return "INSERT INTO Issue_3D(Issue, Result, R_Time, S_Time, E_Time) VALUES(?1, ?2, ?3, ?4, ?5)";

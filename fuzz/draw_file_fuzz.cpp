@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::DrawFile file = kelto::ParseDrawFile(text);
   if (file.ok()) {
     for (const kelto::DrawLine& d : file.draws)
-      if (!kelto::IsNumber(d.result) || (!d.date.empty() && !kelto::IsDrawDate(d.date)))
+      if (!kelto::IsNumber(d.result()) || (d.has_date() && !kelto::IsDrawDate(d.date())))
         std::abort();
   } else if (file.error_line <= 0 || file.error.empty()) {
     std::abort();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "database/database_path.h"
+#include "database/sql_query.h"
 #include "workbench/update/characteristics_db.h"
 #include "tests/support/draw_database_fixture.h"
 
@@ -80,7 +82,49 @@ TEST(ImportCommandTest, BadUsage) {
   TempDrawDatabase db;
   for (const V& args : {V{}, V{"--db"}, V{"a.csv", "b.csv"}, V{"a.csv", "--verbose"}})
     EXPECT_EQ(Import(args).code, 2);
-  EXPECT_EQ(Import({(db.dir() / "missing.csv").string()}).code, 1);
+}
+
+// A file that cannot be read is refused with its reason on one line; the database stays untouched.
+TEST(ImportCommandTest, AFolderOrAnUnreadableFileIsRefusedWithItsReason) {
+  TempDrawDatabase db;
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {db.dir().string(), "is a folder"},
+      {(db.dir() / "missing.csv").string(), "No such file"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Import({c.file});
+    EXPECT_EQ(r.code, 2) << c.file;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(db.file()));
+  }
+}
+
+// Someone else's SQLite file is not given a draw table; an empty or new file is the draw database.
+TEST(ImportCommandTest, AnSqliteFileWithOtherTablesAndNoDrawTableIsRefused) {
+  TempDrawDatabase db;
+  const std::string csv = Write(db.dir() / "d.csv", "2024001,258\n");
+  const std::filesystem::path foreign = db.dir() / "notes.db";
+  {
+    const ScopedDataBasePath use(foreign);
+    T_SQLExecute create;  // opening for writing adds the draw table, which is dropped again
+    for (const char* sql : {"CREATE TABLE Notes(Body TEXT)", "DROP TABLE Issue_3D"}) {
+      create.CommandText = sql;
+      ASSERT_TRUE(create.ExecuteQuery());
+    }
+  }
+  const std::string before = Bytes(foreign);
+  const Outcome r = Import({csv, "--db", foreign.string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("no draw table"), std::string::npos) << r.err;
+  EXPECT_EQ(Bytes(foreign), before);
+
+  const std::filesystem::path empty = db.dir() / "empty.db";
+  Write(empty, "");
+  EXPECT_EQ(Import({csv, "--db", empty.string()}).code, 0);
 }
 
 Outcome Analyze(std::vector<std::string> args) {

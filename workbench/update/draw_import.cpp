@@ -8,7 +8,6 @@
 #include <charconv>
 #include <exception>
 #include <optional>
-#include <unordered_map>
 
 #include "database/database_path.h"
 #include "database/draw_database.h"
@@ -17,11 +16,6 @@
 
 namespace kelto {
 namespace {
-
-struct StoredDraw {
-  std::string result;
-  std::string date;  // first ten characters of R_Time
-};
 
 // The draw time of 排列三 (20:30) and the sales window of the day, as the draw data update writes
 // them.
@@ -32,43 +26,41 @@ Times TimesOf(const std::string& date) {
   return {date + " 20:30:00", date + " 08:30:00", date + " 19:30:00"};
 }
 
-// Reads every row, then writes the draws; returns the smallest issue whose result is new or
-// changed.
+// Writes the draws, looking each stored row up by its issue (the table's key) instead of holding
+// the whole table in memory; returns the smallest issue whose result is new or changed.
 std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<DrawLine>& draws,
                                        ImportSummary& summary) {
-  std::unordered_map<std::int64_t, StoredDraw> stored;
-  {
-    SQLite::Statement read(db, statements::ImportReadIssues());
-    while (read.executeStep()) {
-      StoredDraw& s = stored[read.getColumn(0).getInt64()];
-      s.result = read.getColumn(1).getText();
-      s.date = std::string(read.getColumn(2).getText()).substr(0, 10);
-    }
-  }
+  SQLite::Statement read(db, statements::ImportReadIssue());
   SQLite::Statement insert(db, statements::ImportInsertDraw());
   SQLite::Statement update_result(db, statements::ImportUpdateResult());
   SQLite::Statement update_draw(db, statements::ImportUpdateDraw());
   std::optional<std::int64_t> first_changed;
   for (const DrawLine& d : draws) {
-    const auto it = stored.find(d.issue);
-    const bool result_changed = it == stored.end() || it->second.result != d.result;
-    const bool date_changed = !d.date.empty() && (it == stored.end() || it->second.date != d.date);
+    read.reset();
+    read.bind(1, static_cast<int64_t>(d.issue));
+    const bool stored = read.executeStep();
+    const std::string stored_result = stored ? read.getColumn(0).getString() : std::string();
+    const std::string stored_date =
+        stored ? read.getColumn(1).getString().substr(0, 10) : std::string();
+    const std::string date = d.date();
+    const bool result_changed = !stored || stored_result != d.result();
+    const bool date_changed = !date.empty() && (!stored || stored_date != date);
     if (!result_changed && !date_changed) continue;
-    SQLite::Statement& s = it == stored.end() ? insert
-                           : d.date.empty()   ? update_result
-                                              : update_draw;
+    SQLite::Statement& s = !stored        ? insert
+                           : date.empty() ? update_result
+                                          : update_draw;
     s.reset();
     s.clearBindings();
     s.bind(1, static_cast<int64_t>(d.issue));
-    s.bind(2, d.result);
-    if (!d.date.empty()) {
-      const Times t = TimesOf(d.date);
+    s.bind(2, std::string(d.result()));
+    if (!date.empty()) {
+      const Times t = TimesOf(date);
       s.bind(3, t.draw);
       s.bind(4, t.start);
       s.bind(5, t.end);
     }
     s.exec();
-    if (it == stored.end() || it->second.result.empty())
+    if (!stored || stored_result.empty())
       ++summary.imported;
     else
       ++summary.updated;
@@ -105,31 +97,32 @@ std::int64_t NextIssue(std::int64_t newest, std::string_view newest_draw_time) {
 
 ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog) {
   ImportSummary summary;
-  {
-    std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForWriting(DataBasePath());
-    if (!db) {
-      summary.error = "cannot open or create the draw database " + DataBasePath().string();
-      return summary;
-    }
-    try {
-      SQLite::Transaction transaction(*db, SQLite::TransactionBehavior::IMMEDIATE);
-      if (const std::optional<std::int64_t> first = StoreDraws(*db, draws, summary)) {
-        SQLite::Statement clear(*db, statements::ImportClearCharacters());
-        clear.bind(1, static_cast<int64_t>(*first));
-        clear.exec();
-      }
-      EnsureNextIssue(*db);
-      transaction.commit();
-    } catch (const std::exception& e) {
-      summary = ImportSummary();
-      summary.error = std::string("the draw database refused the import: ") + e.what();
-      return summary;
-    }
+  std::string error;
+  std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForWriting(DataBasePath(), &error);
+  if (!db) {
+    summary.error = "cannot use the draw database " + DataBasePath().string() + ": " + error;
+    return summary;
   }
-  summary.filled = FillMissingCharacters(dialog);
-  if (summary.filled < 0) {
-    summary.filled = 0;
-    summary.error = "the draws were stored, but their characteristics could not be";
+  // The draws and their characteristics are one transaction: an import cut short leaves the
+  // database as it was, never draws that later runs would judge on empty characteristics.
+  try {
+    SQLite::Transaction transaction(*db, SQLite::TransactionBehavior::IMMEDIATE);
+    if (const std::optional<std::int64_t> first = StoreDraws(*db, draws, summary)) {
+      SQLite::Statement clear(*db, statements::ImportClearCharacters());
+      clear.bind(1, static_cast<int64_t>(*first));
+      clear.exec();
+    }
+    EnsureNextIssue(*db);
+    summary.filled = FillMissingCharactersIn(*db, dialog);
+    if (summary.filled < 0) {
+      summary = ImportSummary();
+      summary.error = "the characteristics of the draws could not be stored; nothing imported";
+      return summary;  // the transaction rolls back
+    }
+    transaction.commit();
+  } catch (const std::exception& e) {
+    summary = ImportSummary();
+    summary.error = std::string("the draw database refused the import: ") + e.what();
     return summary;
   }
   summary.ok = true;

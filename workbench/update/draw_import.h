@@ -12,7 +12,7 @@ namespace kelto {
 
 struct ImportSummary {
   bool ok = false;
-  std::string error;  // why nothing (or, after the draws were stored, no characteristic) was stored
+  std::string error;  // why nothing was stored
   int imported = 0;   // draws new to the database (no row, or a row without a result)
   int updated = 0;    // drawn issues whose result or date changed
   int filled = 0;     // issues whose characteristics were computed afterwards
@@ -22,8 +22,9 @@ struct ImportSummary {
 // new issues are inserted, changed ones updated. A changed or newly filled-in result also clears
 // the stored characteristics from that issue on, because every later draw was measured against it.
 // The same transaction makes sure the next issue has a row with an empty result, so that users can
-// bet on it, and drops rows without a result that newer draws have overtaken. Then the missing
-// characteristics are filled (`dialog` may be null).
+// bet on it, drops rows without a result that newer draws have overtaken, and fills the missing
+// characteristics (`dialog` may be null): the import is stored whole or not at all. An SQLite file
+// of someone else's (other tables, no Issue_3D) is refused.
 ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog);
 
 // The issue after the newest drawn one: the next number, or YYYY001 of the next year when the day

@@ -105,5 +105,20 @@ TEST(DrawImportTest, AnEmptyFileLeavesAnEmptyDatabaseWithoutANextIssue) {
   EXPECT_EQ(db.Column("SELECT Issue FROM Issue_3D", "Issue"), V{});
 }
 
+// When the characteristics cannot be stored, the draws are not stored either: a database never
+// holds draws that a later run would judge on empty characteristics.
+TEST(DrawImportTest, DrawsAndTheirCharacteristicsAreStoredTogetherOrNotAtAll) {
+  TempDrawDatabase db;
+  ASSERT_TRUE(ImportDraws(Draws("2024001,111\n"), nullptr).ok);
+  ASSERT_TRUE(db.Exec({"CREATE TRIGGER refuse_characteristics BEFORE UPDATE OF CWH ON Issue_3D "
+                       "WHEN NEW.CWH <> '' BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
+  const ImportSummary s = ImportDraws(Draws("2024002,222\n2024003,333\n"), nullptr);
+  EXPECT_FALSE(s.ok);
+  EXPECT_NE(s.error.find("nothing imported"), std::string::npos) << s.error;
+  EXPECT_EQ(db.Column("SELECT Issue FROM Issue_3D ORDER BY Issue", "Issue"),
+            (V{"2024001", "2024002"}));  // the drawn issue and the open one, as before
+  EXPECT_EQ(db.Column("SELECT Result FROM Issue_3D WHERE Issue=2024002", "Result"), V{""});
+}
+
 }  // namespace
 }  // namespace kelto
