@@ -118,6 +118,8 @@ TEST(AnalyzeTest, ProgramPrintsAnalysisAndHelp) {
   EXPECT_NE(help.find("analyze NUMBER"), std::string::npos);
 
   EXPECT_EQ(RunProgram("analyze 13").first, 2);
+  // A full disk behind the redirection: the output was lost, and the exit status says so.
+  EXPECT_EQ(RunProgram("analyze 135 >/dev/full").first, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,6 +166,70 @@ TEST(ImportCommandTest, AnalyzeReadsTheImportedDrawsBeforeAnIssue) {
     EXPECT_EQ(bad.code, 2) << bad.err;
     EXPECT_TRUE(bad.out.empty());
   }
+}
+
+// The open issue waiting for its draw is never part of the history: any issue past the newest
+// draw reads every drawn issue.
+TEST(ImportCommandTest, AnalyzeBeyondTheNewestDrawReadsEveryDrawnIssue) {
+  TempDrawDatabase db;
+  ASSERT_EQ(Import({Write(db.dir() / "d.csv", "2024001,345\n2024002,123\n")}).code, 0);
+  const Outcome next = Analyze({"136", "--issue", "2024003"});  // the open issue
+  ASSERT_EQ(next.code, 0) << next.err;
+  EXPECT_NE(next.out.find("升平降特征=平升升\n"), std::string::npos) << next.out;
+  for (const char* issue : {"2024004", "2024005", "99999999"}) {
+    const Outcome r = Analyze({"136", "--issue", issue});
+    EXPECT_EQ(r.code, 0) << issue << ": " << r.err;
+    EXPECT_EQ(r.out, next.out) << issue;
+  }
+}
+
+// A database that cannot give the draws is an error with its reason, never an analysis on made-up
+// characteristics; a lock is waited on only for the busy time-out.
+TEST(ImportCommandTest, AnalyzeRefusesADatabaseItCannotRead) {
+  TempDrawDatabase db;
+  ASSERT_EQ(Import({Write(db.dir() / "d.csv", "2024001,345\n2024002,123\n")}).code, 0);
+  const std::filesystem::path folder = db.dir() / "folder.db";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path foreign = db.dir() / "foreign.db";
+  {
+    const ScopedDataBasePath use(foreign);
+    T_SQLExecute create;
+    for (const char* sql : {"CREATE TABLE Notes(Body TEXT)", "DROP TABLE Issue_3D"}) {
+      create.CommandText = sql;
+      ASSERT_TRUE(create.ExecuteQuery());
+    }
+  }
+  const struct {
+    std::string db;
+    const char* says;
+  } cases[] = {
+      {Write(db.dir() / "text.db", std::string(4096, 'x')), "not a database"},
+      {Write(db.dir() / "empty.db", ""), "no such table"},
+      {foreign.string(), "no such table"},
+      {folder.string(), "is a folder"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Analyze({"136", "--issue", "2024003", "--db", c.db});
+    EXPECT_EQ(r.code, 2) << c.db;
+    EXPECT_TRUE(r.out.empty()) << c.db;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+
+  {
+    T_SQLExecute holder;  // another program writes and holds the database exclusively
+    holder.CommandText = "BEGIN EXCLUSIVE";
+    ASSERT_TRUE(holder.ExecuteQuery());
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome locked = Analyze({"136", "--issue", "2024003"});
+    EXPECT_EQ(locked.code, 2);
+    EXPECT_NE(locked.err.find("locked"), std::string::npos) << locked.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+
+  const Outcome early = Analyze({"136", "--issue", "2024001", "--db", db.file().string()});
+  EXPECT_EQ(early.code, 2);
+  EXPECT_EQ(early.err, "kelto analyze: no draws before issue 2024001\n");
 }
 
 // The shipped history: counts, the open next issue, characteristics worked out by hand from the
