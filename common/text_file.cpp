@@ -57,8 +57,68 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   return true;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
-                     Durability durability) {
+namespace {
+
+// Every byte to `fd`; false with errno set when one could not be written.
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file a path finally names: symbolic links followed (a dangling one to the file it would
+// create). The path itself when it is no link.
+std::filesystem::path FollowLinks(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, ec); ++hops) {
+    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  return target;
+}
+
+// A pipe, a terminal or a device is written as it is: it cannot be replaced, and renaming a file
+// over it would put a plain file in its place.
+bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    SetError(error, Describe(path, errno));
+    return false;
+  }
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno;
+    ::close(fd);
+    SetError(error, Describe(path, err));
+    return false;
+  }
+  if (::close(fd) != 0) {
+    SetError(error, Describe(path, errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& link_or_file, std::string_view bytes,
+                     std::string* error, Durability durability) {
+  // Through a symbolic link the file it names is replaced, and the link stays a link.
+  const std::filesystem::path path = FollowLinks(link_or_file);
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   static std::atomic<unsigned> counter{0};
@@ -69,20 +129,20 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     SetError(error, Describe(temp, errno));
     return false;
   }
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      SetError(error, Describe(path, err));
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  // A replaced file keeps its permissions.
+  if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    SetError(error, Describe(path, err));
+    return false;
+  }
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    SetError(error, Describe(path, err));
+    return false;
   }
   if ((durability == Durability::kFlushToDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
     int err = errno;

@@ -22,7 +22,10 @@ enum class Durability { kFlushToDisk, kReplaceOnly };
 
 // Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it and the
 // temporary is renamed over the target, so a crash or a full disk never leaves a half-written file
-// behind (a failed write removes the temporary and leaves the old file as it was).
+// behind (a failed write removes the temporary and leaves the old file as it was). A replaced file
+// keeps its permissions; a symbolic link is followed and the file it names is replaced beside
+// itself; what is not a regular file (a pipe, a device) is written directly, since it cannot be
+// replaced.
 KELTO_COMMON_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                                       std::string* error = nullptr,
                                       Durability durability = Durability::kFlushToDisk);

@@ -1,6 +1,11 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include <filesystem>
 
@@ -8,6 +13,12 @@
 
 namespace kelto::text {
 namespace {
+
+// Reads a named pipe to its end (ReadFileBytes takes regular files only).
+void ReadFileBytesOfPipe(const std::filesystem::path& fifo, std::string& bytes) {
+  std::ifstream in(fifo, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -71,6 +82,39 @@ TEST_F(TextFileTest, FailuresAreReportedWithAReason) {
   EXPECT_FALSE(WriteFileAtomic(dir_ / "folder", "x", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder"));
+}
+
+// A write through a link replaces the file it names and keeps the link; a replaced file keeps its
+// permissions; a pipe or a device is written as it is; and a write that fails says so.
+TEST_F(TextFileTest, WritesThroughLinksPipesAndDevicesKeepingPermissions) {
+  namespace fs = std::filesystem;
+  const fs::path real = dir_ / "real.txt", link = dir_ / "link.txt";
+  ASSERT_TRUE(WriteFileAtomic(real, "old"));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.txt", link);
+  ASSERT_TRUE(WriteFileAtomic(link, "new"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(real, bytes));
+  EXPECT_EQ(bytes, "new");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { ReadFileBytesOfPipe(fifo, received); });
+  EXPECT_TRUE(WriteFileAtomic(fifo, "through the pipe"));
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomic("/dev/full", "lost", &error));
+  EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+  EXPECT_TRUE(WriteFileAtomic("/dev/null", "gone"));
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
 }
 
 }  // namespace

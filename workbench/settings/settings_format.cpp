@@ -155,7 +155,35 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
   }
 }
 
+constexpr std::string_view kSections[] = {"[投注信息]", "[投注号码]", "[投注类型]",
+                                          "[容错]",     "[过滤]",     "[容错设置]"};
+constexpr std::string_view kPlainKeys[] = {"投注期号", "投注数量", "投注金额", "类型", "组选类型",
+                                           "总容错",   "Min",      "Max",      kRangeKey,
+                                           kKillKey,   kToleranceKey};
+
+bool IsKnownKey(std::string_view key) {
+  for (std::string_view known : kPlainKeys)
+    if (key == known) return true;
+  for (std::string_view known : kPositionKeys)
+    if (key == known) return true;
+  return IsConditionRow(FindFilterRow(key));
+}
+
 }  // namespace
+
+SettingsCheck CheckSettingsLines(const std::vector<std::string>& lines) {
+  SettingsCheck check;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = text::Trim(lines[i]);
+    for (std::string_view section : kSections)
+      if (line == section) check.has_known_section = true;
+    const std::size_t eq = lines[i].find('=');
+    if (i == 0 || eq == std::string::npos) continue;  // the loader reads keys from the second line
+    const std::string_view key = std::string_view(lines[i]).substr(0, eq);
+    if (!IsKnownKey(key)) check.unknown_keys.push_back({static_cast<int>(i) + 1, std::string(key)});
+  }
+  return check;
+}
 
 std::vector<std::string> BuildSettingsLines(const NumberSelection& selection,
                                             const FilterPanel& panel) {

@@ -33,6 +33,19 @@ void ResetSetup(NumberSelection& selection, FilterPanel& panel);
 std::optional<std::string> FindSettingsValue(const std::vector<std::string>& lines,
                                              std::string_view key);
 
+// What a settings file holds that the loader knows. A file with none of the settings sections is
+// not a settings file (a UTF-8 file read as GBK shows none either), and keys the loader would pass
+// over in silence are worth a warning.
+struct SettingsCheck {
+  bool has_known_section = false;
+  struct Unknown {
+    int line = 0;  // 1-based
+    std::string key;
+  };
+  std::vector<Unknown> unknown_keys;  // in file order
+};
+SettingsCheck CheckSettingsLines(const std::vector<std::string>& lines);
+
 // The name the save dialog proposes: the issue, trimmed, + "投注设置.ksx".
 std::string DefaultSettingsFileName(std::string_view issue);
 
