@@ -5,24 +5,27 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/run_command.h"
 #include "common/prompter.h"
+#include "common/quoted_input.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "database/database_path.h"
-#include "database/draw_history_reader.h"
+#include "engine/indicators.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 #include "workbench/settings/settings_format.h"
+#include "workbench/update/run_history.h"
 
 // `kelto filter`: the workbench's filter run without its window. The settings file is applied to a
 // fresh setup by the same loader the window uses, and the bets go through the same run, so the
 // command line and the workbench agree on the survivors by construction.
+// --explain: stdout carries each removed bet and why, one a line ("bet<TAB>row:what|row:what",
+// UTF-8, see FormatVerdictReasons); the survivors then go only to --out.
 namespace kelto::cli {
 namespace {
 
-// --explain: stdout carries each removed bet and why, one a line ("bet<TAB>row:what|row:what",
-// UTF-8, see FormatVerdictReasons); the survivors then go only to --out.
 constexpr const char* kUsage =
     "usage: kelto filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] "
     "[--out FILE] [--explain]\n";
@@ -58,38 +61,85 @@ std::optional<std::int64_t> IssueNumber(std::string_view issue) {
   return n;
 }
 
+// A settings file the loader would pass over in silence is refused; keys it does not know are
+// named. False when refused.
+bool CheckSettings(const std::vector<std::string>& settings, const std::string& file,
+                   std::ostream& err) {
+  const SettingsCheck check = CheckSettingsLines(settings);
+  if (!check.has_known_section) {
+    err << "kelto filter: " << text::QuotedInput(file)
+        << " is not a settings file: it has none of the sections [投注信息], [投注号码], "
+           "[投注类型], [容错], [过滤], [容错设置]\n";
+    return false;
+  }
+  for (const SettingsCheck::Unknown& u : check.unknown_keys)
+    err << "kelto filter: warning: line " << u.line << ": unknown key " << text::QuotedInput(u.key)
+        << " is ignored\n";
+  return true;
+}
+
+// The range rows whose left value is above the right one: the run would filter on an empty range.
+bool RangesInOrder(const FilterPanel& panel, std::ostream& err) {
+  bool ok = true;
+  StreamPrompter prompter(err);
+  for (int i = 0; i < kRowCount; ++i) {
+    const FilterRowState& r = panel.row(i);
+    if (FilterRow(i).kind != RowKind::kRange || !r.on || r.from <= r.to) continue;
+    CheckRangeOrder(FilterRow(i).key, r.from, r.to, prompter);
+    ok = false;
+  }
+  return ok;
+}
+
+// The bets of a file: lines of exactly three digits (blanks around them trimmed). Anything else is
+// no bet and is skipped, with its count on stderr.
+std::vector<std::string> ReadBets(const std::vector<std::string>& lines, const std::string& file,
+                                  std::ostream& err) {
+  std::vector<std::string> bets;
+  std::size_t skipped = 0;
+  for (const std::string& line : lines) {
+    const std::string_view bet = text::Trim(line);
+    if (bet.empty()) continue;
+    if (IsNumber(bet))
+      bets.emplace_back(bet);
+    else
+      ++skipped;
+  }
+  if (skipped > 0)
+    err << "kelto filter: " << text::QuotedInput(file) << ": skipped " << skipped
+        << " line(s) that are not three-digit bets\n";
+  return bets;
+}
+
+// "'file': reason" from a file error "file: reason", with the file quoted as input is.
+std::string FileError(const std::string& file, const std::string& error) {
+  const std::string prefix = file + ": ";
+  const std::string reason = error.starts_with(prefix) ? error.substr(prefix.size()) : error;
+  return text::QuotedInput(file) + ": " + reason;
+}
+
 }  // namespace
 
 int RunFilter(CommandContext& ctx) {
   Options o;
   if (!ParseOptions(ctx.args, o)) {
     ctx.err << kUsage;
-    return 2;
+    return kExitUsage;
   }
   std::string error;
   std::vector<std::string> settings;
   if (!text::ReadTextFile(o.settings, settings, &error)) {
-    ctx.err << "kelto filter: cannot read settings file " << error << '\n';
-    return 2;
+    ctx.err << "kelto filter: cannot read settings file " << FileError(o.settings, error) << '\n';
+    return kExitUsage;
   }
+  if (!CheckSettings(settings, o.settings, ctx.err)) return kExitUsage;
   std::string issue = o.issue;
   if (issue.empty())
     issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));
   const std::optional<std::int64_t> issue_number = IssueNumber(issue);
   if (!issue_number) {
     ctx.err << "kelto filter: no issue to bet on (give --issue or a settings file with 投注期号)\n";
-    return 2;
-  }
-  const std::filesystem::path db = o.db.empty() ? DataBasePath() : std::filesystem::path(o.db);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(db, ec)) {
-    ctx.err << "kelto filter: no draw database at " << db.string() << '\n';
-    return 2;
-  }
-  std::optional<DrawHistory> history = DrawHistoryReader(db).AllBefore(*issue_number);
-  if (!history) {
-    ctx.err << "kelto filter: cannot read the draw database " << db.string() << '\n';
-    return 2;
+    return kExitUsage;
   }
 
   // The window's state, as the settings file leaves it: the issue stands in for the issue list.
@@ -97,21 +147,30 @@ int RunFilter(CommandContext& ctx) {
   FilterPanel panel;
   selection.SetIssueList({issue});
   ApplySettingsLines(settings, selection, panel);
+  if (!RangesInOrder(panel, ctx.err)) return kExitUsage;
+
+  const std::filesystem::path db = o.db.empty() ? DataBasePath() : std::filesystem::path(o.db);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(db, ec)) {
+    ctx.err << "kelto filter: no draw database at " << text::QuotedInput(db.string()) << '\n';
+    return kExitUsage;
+  }
+  RunHistory history = ReadRunHistory(db, *issue_number);
+  if (!history.draws) {
+    ctx.err << "kelto filter: " << history.error << '\n';
+    return kExitUsage;
+  }
 
   StreamPrompter prompter(ctx.err);
   if (!o.bets.empty()) {
     std::vector<std::string> lines;
     if (!text::ReadTextFile(o.bets, lines, &error)) {
-      ctx.err << "kelto filter: cannot read bets file " << error << '\n';
-      return 2;
+      ctx.err << "kelto filter: cannot read bets file " << FileError(o.bets, error) << '\n';
+      return kExitUsage;
     }
-    std::vector<std::string> bets;
-    for (std::string& line : lines) {
-      if (!text::Trim(line).empty()) bets.push_back(std::move(line));
-    }
-    selection.SetBets(std::move(bets));
+    selection.SetBets(ReadBets(lines, o.bets, ctx.err));
   } else if (!selection.Generate(prompter)) {
-    return 1;  // generation told why on stderr
+    return kExitFailure;  // generation told why on stderr
   }
 
   RemovalListener explain;
@@ -120,17 +179,17 @@ int RunFilter(CommandContext& ctx) {
       ctx.out << bet << '\t' << FormatVerdictReasons(verdict, panel) << '\n';
     };
   }
-  kelto::RunFilter(selection, panel, *history, prompter, {}, explain);
+  kelto::RunFilter(selection, panel, *history.draws, prompter, {}, explain);
 
   if (!o.out.empty()) {
     if (!text::WriteTextFile(o.out, selection.bets(), &error)) {
-      ctx.err << "kelto filter: cannot write " << error << '\n';
-      return 1;
+      ctx.err << "kelto filter: cannot write " << FileError(o.out, error) << '\n';
+      return kExitFailure;
     }
-    return 0;
+    return kExitOk;
   }
   if (!o.explain) ctx.out << text::EncodeTextLines(selection.bets());
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace kelto::cli

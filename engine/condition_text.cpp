@@ -37,7 +37,8 @@ CompiledConditionText CompiledConditionText::FromLines(const std::vector<std::st
 CompiledConditionText CompiledConditionText::Compile(std::string_view condition_text, LineTest test,
                                                      const RunContext& context) {
   std::vector<std::string> lines = SplitConditionText(condition_text);
-  if (test == LineTest::kSuperRelation) lines = ExpandStatisticLines(lines, context.earlier());
+  if (test == LineTest::kSuperRelation)
+    lines = ExpandStatisticLines(lines, context.earlier(), &context.expansion_budget());
   return FromLines(lines, test);
 }
 

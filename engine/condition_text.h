@@ -40,8 +40,8 @@ class CompiledConditionText {
   CompiledConditionText() = default;
 
   // Parses every line of `condition_text` for `test`. For kSuperRelation the statistical lines
-  // (those with "%") are expanded against `context` first (ExpandStatisticLines), once, here; the
-  // compiled text keeps the expanded lines.
+  // (those with "%") are expanded against `context` first (ExpandStatisticLines), once, here,
+  // taking from the context's expansion budget; the compiled text keeps the expanded lines.
   static CompiledConditionText Compile(std::string_view condition_text, LineTest test,
                                        const RunContext& context);
   // Compiles lines that are already split (and, for relation rows, already expanded).

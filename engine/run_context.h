@@ -12,6 +12,7 @@
 
 #include "engine/condition_text.h"
 #include "engine/line_tests.h"
+#include "engine/statistic_expansion.h"
 #include "database/draw_history.h"
 
 // What one filter run (or the validation of one draw) shares: the issue being bet on, the draws
@@ -81,6 +82,10 @@ class RunContext {
   // row judge one bet without computing a value twice; nothing is allocated.
   const std::string& CandidateFieldValue(std::string_view number, std::size_t field) const;
 
+  // What the statistical lines of every text compiled in this context may expand to, together.
+  // After compiling, exhausted() tells whether some were cut short.
+  ExpansionBudget& expansion_budget() const { return expansion_budget_; }
+
   // Compiles a row's condition text once per run (see CompiledConditionText::Compile).
   CompiledConditionText Compile(std::string_view condition_text, LineTest test) const;
 
@@ -102,6 +107,7 @@ class RunContext {
   // Class index (0, 1, 2) of every digit per family, read by the character functions.
   std::array<std::array<unsigned char, 10>, 3> classes_{};
   mutable std::map<std::size_t, std::unique_ptr<HistoryDigest>> history_digests_;
+  mutable ExpansionBudget expansion_budget_;
   // The last candidate's field values, filled field by field as they are asked for.
   mutable std::string candidate_;
   mutable std::vector<std::string> candidate_values_;

@@ -100,19 +100,49 @@ void CountFieldValues(ConditionField field, const std::vector<std::string>& valu
 // exactly in integers: lower × total ≤ 100 × count ≤ upper × total. No counted value picks nothing.
 void AppendPicked(const Specification& spec, ConditionField field,
                   const std::vector<std::string>& values, const std::uint32_t* counts,
-                  std::vector<std::string>& picked, const std::string& head) {
+                  std::vector<std::string>& picked, const std::string& head,
+                  ExpansionBudget* budget = nullptr) {
   std::int64_t total = 0;
   for (std::size_t i = 0; i < values.size(); ++i) total += counts[i];
   if (total == 0) return;
   const std::string name(relation::NameOfField(field));
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::int64_t share = 100 * static_cast<std::int64_t>(counts[i]);
-    if (spec.lower * total <= share && share <= spec.upper * total)
+    if (spec.lower * total <= share && share <= spec.upper * total) {
+      if (budget && !budget->TakeLine(head.size() + name.size() + 1 + values[i].size())) return;
       picked.push_back(head + name + "=" + values[i]);
+    }
   }
 }
 
 }  // namespace
+
+bool ExpansionBudget::TakeWork(std::size_t pairs, std::size_t condition_tests) {
+  if (exhausted_ || pairs > kMaxExpansionPairs - pairs_ ||
+      condition_tests > kMaxConditionTests - tests_) {
+    exhausted_ = true;
+    return false;
+  }
+  pairs_ += pairs;
+  tests_ += condition_tests;
+  return true;
+}
+
+bool ExpansionBudget::TakeLine(std::size_t bytes) {
+  if (exhausted_ || lines_ >= kMaxExpandedLines || bytes > kMaxExpandedBytes - bytes_) {
+    exhausted_ = true;
+    return false;
+  }
+  ++lines_;
+  bytes_ += bytes;
+  return true;
+}
+
+std::string ExpansionLimitNotice() {
+  return "统计条件展开已达上限（" + std::to_string(kMaxExpandedLines) + " 条、" +
+         std::to_string(kMaxExpandedBytes >> 20) +
+         " MB），其余统计条件未展开；过滤按已展开的条件进行。";
+}
 
 std::vector<std::string> ExpandAllValues(std::string_view premise_list) {
   const std::vector<std::vector<std::string>> alternatives = PremiseAlternatives(premise_list);
@@ -156,6 +186,14 @@ std::vector<std::string> PickValuesByFrequency(std::string_view premise_list,
 
 std::vector<std::string> ExpandStatisticLine(std::string_view line,
                                              std::span<const DrawRecord> history) {
+  ExpansionBudget budget;
+  return ExpandStatisticLine(line, history, budget);
+}
+
+std::vector<std::string> ExpandStatisticLine(std::string_view line,
+                                             std::span<const DrawRecord> history,
+                                             ExpansionBudget& budget) {
+  if (budget.exhausted()) return {};
   const std::size_t t = line.find("T|");
   if (t == std::string_view::npos) return {};
   const std::string_view premise = condition::SkipGbk(line.substr(0, t), 2);
@@ -174,6 +212,17 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
   // field values are computed once, and the combinations it satisfies are found slot by slot (a
   // combination holds for a draw exactly when each of its conditions does).
   const std::vector<std::vector<std::string>> slots = PremiseAlternatives(premise);
+  // Each draw walked tests every alternative of every slot.
+  std::size_t alternatives = 1;
+  for (const std::vector<std::string>& slot : slots) alternatives += slot.size();
+  std::size_t tests = 0;
+  for (std::string_view text : specifications) {
+    Specification spec;
+    if (ParseSpecification(text, spec))
+      tests += std::min<std::size_t>(static_cast<std::size_t>(spec.count), history.size()) *
+               alternatives;
+  }
+  if (!budget.TakeWork(combinations.size() * specifications.size(), tests)) return {};
   std::vector<std::vector<std::vector<ParsedCondition>>> parsed(slots.size());
   for (std::size_t j = 0; j < slots.size(); ++j)
     for (const std::string& alternative : slots[j])
@@ -223,16 +272,21 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
   std::vector<std::string> lines;
   for (std::size_t combo = 0; combo < combinations.size(); ++combo) {
     const std::string head = "I|" + combinations[combo] + "T|" + kind + ":";
-    for (const Counted& c : counted)
+    for (const Counted& c : counted) {
+      if (budget.exhausted()) return lines;
       if (!c.counts.empty())
         AppendPicked(c.spec, c.field, *c.values, c.counts.data() + combo * c.values->size(), lines,
-                     head);
+                     head, &budget);
+    }
   }
   return lines;
 }
 
 std::vector<std::string> ExpandStatisticLines(const std::vector<std::string>& lines,
-                                              std::span<const DrawRecord> history) {
+                                              std::span<const DrawRecord> history,
+                                              ExpansionBudget* budget) {
+  ExpansionBudget own;
+  if (!budget) budget = &own;
   std::vector<std::string> result;
   std::vector<std::string> expansions;
   for (const std::string& line : lines) {
@@ -240,7 +294,7 @@ std::vector<std::string> ExpandStatisticLines(const std::vector<std::string>& li
       result.push_back(line);
       continue;
     }
-    for (std::string& expanded : ExpandStatisticLine(line, history))
+    for (std::string& expanded : ExpandStatisticLine(line, history, *budget))
       expansions.push_back(std::move(expanded));
   }
   for (std::string& expanded : expansions) result.push_back(std::move(expanded));

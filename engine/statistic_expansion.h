@@ -23,6 +23,39 @@ namespace kelto {
 inline constexpr std::size_t kMaxCombinations = 10000;
 std::vector<std::string> ExpandAllValues(std::string_view premise_list);
 
+// The bound on everything the statistical lines of one run expand to. One line is held below
+// kMaxCombinations, but a settings file may hold hundreds of such lines, and every line they expand
+// to is compiled and judged for every bet. The budget counts the lines made and their bytes, and the
+// work of expanding even when little is picked: the combination-specification pairs, and the
+// premise conditions tested on the draws walked for them. At the bound the expansion stops where it stands, and the run goes on with what
+// was expanded.
+inline constexpr std::size_t kMaxExpandedLines = 100'000;
+inline constexpr std::size_t kMaxExpandedBytes = 8u << 20;
+inline constexpr std::size_t kMaxExpansionPairs = 400'000;
+inline constexpr std::size_t kMaxConditionTests = 80'000'000;
+
+class ExpansionBudget {
+ public:
+  // Room for a line of `pairs` combination-specification pairs whose walks test `condition_tests`
+  // premise conditions in all; false, and the budget exhausted, when it would pass the bound.
+  bool TakeWork(std::size_t pairs, std::size_t condition_tests);
+  // Room for one more expanded line of `bytes`; false, and the budget exhausted, at the bound.
+  bool TakeLine(std::size_t bytes);
+  bool exhausted() const { return exhausted_; }
+  std::size_t lines() const { return lines_; }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::size_t lines_ = 0;
+  std::size_t bytes_ = 0;
+  std::size_t pairs_ = 0;
+  std::size_t tests_ = 0;
+  bool exhausted_ = false;
+};
+
+// What the user is told when a run's statistical lines reached the bound.
+std::string ExpansionLimitNotice();
+
 // The field "=" value items of `specification` whose share of all values counted lies inside its
 // percent range, in the order of FieldValueList. The first N draws of `history` are walked; a draw
 // counts when MatchDrawConditions(premise, draw, the draw before it) holds (the oldest draw is its
@@ -37,12 +70,19 @@ std::vector<std::string> PickValuesByFrequency(std::string_view premise_list,
 // picked item, for every combination (in order) and every specification (in order). A line without
 // "T|" has no conclusion to mine and expands to nothing; so does a line whose combinations times
 // specifications exceed kMaxCombinations (each pair walks the history once).
+// The expansion takes from `budget` and stops where it runs out.
+std::vector<std::string> ExpandStatisticLine(std::string_view line,
+                                             std::span<const DrawRecord> history,
+                                             ExpansionBudget& budget);
 std::vector<std::string> ExpandStatisticLine(std::string_view line,
                                              std::span<const DrawRecord> history);
 
 // `lines` with every line that contains "%" replaced by its expansion: the other lines keep their
-// places and the expansions follow them, in the order of the statistical lines.
+// places and the expansions follow them, in the order of the statistical lines. The expansions take
+// from `budget` (a fresh one when none is given); once it is exhausted the remaining statistical
+// lines expand to nothing.
 std::vector<std::string> ExpandStatisticLines(const std::vector<std::string>& lines,
-                                              std::span<const DrawRecord> history);
+                                              std::span<const DrawRecord> history,
+                                              ExpansionBudget* budget = nullptr);
 
 }  // namespace kelto

@@ -322,5 +322,37 @@ TEST_F(RelationLinesTest, SuperFilterRowIsExpandedOnceAtCompile) {
             1u);
 }
 
+// One statistical line stays below the per-line cap, but a run holds many: together they stop at
+// the run's bound, the rows compiled later get nothing more, and the earlier lines keep what they
+// expanded.
+TEST_F(RelationLinesTest, TheStatisticalLinesOfARunStopAtItsBound) {
+  const char* line = "I|C|前二=所有,C|后二=所有T|K:12Q两码:0%-100%";
+  const std::size_t one = ExpandStatisticLine(line, history_.all()).size();
+  ASSERT_GT(one, 0u);
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::string(line) + "\r\n";
+  RunContext run(history_, testing::kNextIssue);
+  const CompiledConditionText first = run.Compile(text, LineTest::kSuperRelation);
+  EXPECT_TRUE(run.expansion_budget().exhausted());
+  EXPECT_GT(first.lines().size(), one);
+  EXPECT_LT(first.lines().size(), 300 * one);
+  EXPECT_LE(first.lines().size(), kMaxExpandedLines);
+  EXPECT_LE(run.expansion_budget().bytes(), kMaxExpandedBytes);
+  EXPECT_TRUE(run.Compile(text, LineTest::kSuperRelation).empty());
+  EXPECT_FALSE(ExpansionLimitNotice().empty());
+
+  // A fresh run has its own budget; a modest text does not touch the bound.
+  RunContext next(history_, testing::kNextIssue);
+  EXPECT_EQ(next.Compile("I|C|和值=6T|K:10Q数字:20%-100%", LineTest::kSuperRelation).lines().size(),
+            1u);
+  EXPECT_FALSE(next.expansion_budget().exhausted());
+
+  // Lines that pick nothing still cost their walks: they too stop at the bound.
+  ExpansionBudget budget;
+  const Lines idle(20'000, "I|F|和值=所有T|K:8000Q数字:101%-200%,8000Q两码:101%-200%");
+  EXPECT_TRUE(ExpandStatisticLines(idle, history_.all(), &budget).empty());
+  EXPECT_TRUE(budget.exhausted());
+}
+
 }  // namespace
 }  // namespace kelto

@@ -40,7 +40,7 @@ bool WaitDialogWanted(const FilterPanel& panel) {
 std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const FilterPanel& panel,
                                     std::string_view issue, const DrawHistory& history,
                                     Prompter& prompter, const WaitDialogFactory& wait_dialog,
-                                    const RemovalListener& on_removed) {
+                                    const RemovalListener& on_removed, std::string* notice) {
   for (int i = 0; i < kRowCount; ++i) {
     if (FilterRow(i).kind == RowKind::kRange && panel.row(i).on) {
       CheckRangeOrder(FilterRow(i).key, panel.row(i).from, panel.row(i).to, prompter);
@@ -52,6 +52,11 @@ std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const 
   const auto [min_total, max_total] = TotalRange(panel);
   const RunContext context(history, IssueNumber(issue));
   const CompiledPanel compiled(panel, context, min_total, max_total);
+  if (context.expansion_budget().exhausted()) {
+    const std::string limit = ExpansionLimitNotice();
+    prompter.Tell(limit, kSystemTitle, PromptIcon::kWarning);
+    if (notice) *notice = limit;
+  }
 
   if (dialog) dialog->SetTotal(static_cast<int>(bets.size()));
   std::vector<std::string> survivors;
@@ -73,12 +78,15 @@ std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const 
   return survivors;
 }
 
-void RunFilter(NumberSelection& selection, const FilterPanel& panel, const DrawHistory& history,
-               Prompter& prompter, const WaitDialogFactory& wait_dialog,
-               const RemovalListener& on_removed) {
+std::string RunFilter(NumberSelection& selection, const FilterPanel& panel,
+                      const DrawHistory& history, Prompter& prompter,
+                      const WaitDialogFactory& wait_dialog, const RemovalListener& on_removed) {
   const std::vector<std::string>& before = selection.TakePreFilterCopy();
+  std::string notice;
   selection.SetFilterResult(
-      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog, on_removed));
+      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog, on_removed,
+                 &notice));
+  return notice;
 }
 
 }  // namespace kelto

@@ -39,16 +39,22 @@ using RemovalListener = std::function<void(std::string_view bet, const BetVerdic
 // The surviving bets of `bets` (each trimmed of blanks first), in list order. The panel is judged
 // against the issue (decimal text) and the draws of `history` before it. Range-order messages go to
 // `prompter`; `wait_dialog` is asked for a dialog only when one is wanted. With `on_removed` every
-// bet is judged with its reasons (the same decision, slower) and each dropped one is reported.
+// bet is judged with its reasons (the same decision, slower) and each dropped one is reported. When
+// the statistical lines reached the run's expansion bound, the prompter is told
+// (ExpansionLimitNotice) and the notice is put in `notice` (when given); the run goes on with what
+// was expanded.
 std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const FilterPanel& panel,
                                     std::string_view issue, const DrawHistory& history,
                                     Prompter& prompter, const WaitDialogFactory& wait_dialog = {},
-                                    const RemovalListener& on_removed = {});
+                                    const RemovalListener& on_removed = {},
+                                    std::string* notice = nullptr);
 
 // The whole command on the models: the pre-filter copy, FilterBets with the selection's issue, the
-// list rewritten with the survivors and the filter button enabled.
-void RunFilter(NumberSelection& selection, const FilterPanel& panel, const DrawHistory& history,
-               Prompter& prompter, const WaitDialogFactory& wait_dialog = {},
-               const RemovalListener& on_removed = {});
+// list rewritten with the survivors and the filter button enabled. Returns the run's notice for a
+// status line (empty when there is none).
+std::string RunFilter(NumberSelection& selection, const FilterPanel& panel,
+                      const DrawHistory& history, Prompter& prompter,
+                      const WaitDialogFactory& wait_dialog = {},
+                      const RemovalListener& on_removed = {});
 
 }  // namespace kelto

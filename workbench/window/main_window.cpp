@@ -23,7 +23,8 @@
 #include "common/text.h"
 #include "ui/message_box_prompter.h"
 #include "ui/wait_dialog_module.h"
-#include "database/draw_history_reader.h"
+#include "database/database_path.h"
+#include "workbench/update/run_history.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/window/bet_grid.h"
 #include "workbench/window/filter_tabs.h"
@@ -122,6 +123,12 @@ void TKelto3DMianFrm::BuildLayout() {
     bottom->addWidget(b);
   }
   left->addLayout(bottom);
+  // The last run's notice (e.g. statistical lines cut at the expansion bound) stays readable here
+  // after its message box is gone.
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("runNotice"));
+  status_->setWordWrap(true);
+  left->addWidget(status_);
   connect(check_button_, &QPushButton::clicked, this, [this] { CheckOut(); });
   connect(filter_button_, &QPushButton::clicked, this, [this] { Filter(); });
   body->addLayout(left, 1);
@@ -213,14 +220,23 @@ void TKelto3DMianFrm::Generate() {
 void TKelto3DMianFrm::Filter() {
   std::optional<DrawHistory> history;
   if (std::optional<std::int64_t> issue = IssueNumber(selection_.issue())) {
-    history = DrawHistoryReader().AllBefore(*issue);
+    // Draws whose characteristics are missing get them first; a run never judges on empty ones.
+    RunHistory read = ReadRunHistory(DataBasePath(), *issue);
+    if (!read.draws) {
+      status_->setText(Qs(read.error));
+      prompter_.Tell(read.error, kSystemTitle, PromptIcon::kWarning);
+      return;
+    }
+    history = std::move(read.draws);
   }
   const WaitDialogFactory wait = [this]() -> std::unique_ptr<WaitDialog> {
     WaitDialog* dialog = ui::OpenWaitDialog(ui::WaitModule::kFilter, this);
     if (!dialog) return nullptr;
     return std::make_unique<BorrowedWaitDialog>(dialog);
   };
-  RunFilter(selection_, panel_, history ? *history : DrawHistory{}, prompter_, wait);
+  const std::string notice =
+      RunFilter(selection_, panel_, history ? *history : DrawHistory{}, prompter_, wait);
+  status_->setText(Qs(notice));
   Render();
 }
 

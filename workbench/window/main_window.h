@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenuBar;
+class QLabel;
 class QPushButton;
 class QToolBar;
 
@@ -103,6 +104,7 @@ class TKelto3DMianFrm : public QDialog {
   FilterTabs* filter_tabs_ = nullptr;
   QPushButton* filter_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
+  QLabel* status_ = nullptr;
 };
 
 }  // namespace kelto

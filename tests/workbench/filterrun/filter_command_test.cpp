@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "cli/command.h"
 #include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
 #include "database/draw_history_reader.h"
+#include "engine/statistic_expansion.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/settings/settings_session.h"
 
@@ -117,8 +119,9 @@ TEST_F(FilterCommandTest, ExplainNamesTheReasonsOfEveryRemovedBet) {
 }
 
 TEST_F(FilterCommandTest, RunMessagesGoToStderr) {
+  // A reversed range would filter on nothing: the run is refused.
   const fs::path ksx = Write("a.ksx", Settings("20-10"));
-  ASSERT_EQ(Run({"--settings", ksx.string()}), 0);
+  ASSERT_EQ(Run({"--settings", ksx.string()}), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "和数值选项错误，左边数值不能大于右边数值！\n");
 
@@ -143,6 +146,82 @@ TEST_F(FilterCommandTest, UnreadableInputsExitWithTwo) {
     const std::string message = err.str();
     EXPECT_FALSE(message.empty()) << name;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << name << ": " << message;
+  }
+}
+
+// Statistical lines past the run's bound are cut with a notice on stderr, and the run goes on.
+TEST_F(FilterCommandTest, StatisticalLinesPastTheBoundAreCutAndTheRunGoesOn) {
+  Lines settings = Settings("0-27");
+  std::string super = "超级过滤=";
+  for (int i = 0; i < 300; ++i) super += "I|C|前二=所有,C|后二=所有T|K:8000Q两码:0%-100%;";
+  settings.insert(settings.end() - 2, super);
+  ASSERT_EQ(Run({"--settings", Write("big.ksx", settings).string()}), 0) << err.str();
+  EXPECT_EQ(err.str(), "系统提示: " + ExpansionLimitNotice() + "\n");
+  EXPECT_FALSE(out.str().empty());
+}
+
+// A file the loader would pass over is refused; unknown keys are named; bets must be three digits.
+TEST_F(FilterCommandTest, WrongFilesAreRefusedOrWarnedAbout) {
+  const std::string utf8 = "[投注信息]\r\n投注期号=2020041\r\n[过滤]\r\n和值过滤=K|和值:1\r\n";
+  const fs::path raw = db.dir() / "utf8.ksx";
+  std::ofstream(raw, std::ios::binary) << utf8;  // UTF-8 bytes read as GBK: no section is known
+  EXPECT_EQ(Run({"--settings", raw.string()}), 2);
+  EXPECT_NE(err.str().find("is not a settings file"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Run({"--settings", Write("none.ksx", {"a=b", "c=d"}).string()}), 2);
+
+  Lines typo = Settings("10-12");
+  typo.insert(typo.begin() + 2, "投注其号=2020041");
+  typo.insert(typo.begin() + 3, "\x1b[2J=1");
+  ASSERT_EQ(Run({"--settings", Write("typo.ksx", typo).string()}), 0);
+  EXPECT_EQ(err.str(),
+            "kelto filter: warning: line 3: unknown key '投注其号' is ignored\n"
+            "kelto filter: warning: line 4: unknown key '\\x1b[2J' is ignored\n");
+
+  const fs::path ksx = Write("a.ksx", Settings("0-27"));
+  const fs::path bets = Write("bets.txt", {"911", "abc", "1234", "", " 029 ", "12", "9a1"});
+  ASSERT_EQ(Run({"--settings", ksx.string(), "--bets", bets.string(), "--issue", "2020030"}), 0);
+  EXPECT_EQ(out.str().find("abc"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("1234"), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find("skipped 4 line(s) that are not three-digit bets"), std::string::npos)
+      << err.str();
+}
+
+// The run's history: the open issue is never part of it, draws missing their characteristics get
+// them first, and a database that can neither give nor complete them is refused.
+TEST_F(FilterCommandTest, TheHistoryIsCompleteOrTheRunIsRefused) {
+  // The fixture stores draws without characteristics, as an import cut short by an old version did.
+  ASSERT_TRUE(db.Exec({"INSERT INTO Issue_3D(Issue, Result) VALUES(2020041, '')"}));
+  Lines settings = Settings("0-27");
+  settings[1] = "投注期号=2020042";
+  const fs::path ksx = Write("a.ksx", settings);
+  ASSERT_EQ(Run({"--settings", ksx.string()}), 0) << err.str();  // fills every characteristic
+  const std::string filled = out.str();
+  EXPECT_EQ(db.Column("SELECT count(*) AS N FROM Issue_3D WHERE CWH IS NULL OR CWH=''", "N"),
+            Lines{"1"});  // the open issue only
+
+  // Beyond the open issue the same drawn issues are read.
+  for (const char* issue : {"2020043", "99999999"}) {
+    ASSERT_EQ(Run({"--settings", ksx.string(), "--issue", issue}), 0) << err.str();
+    EXPECT_EQ(out.str(), filled) << issue;
+  }
+
+  // Characteristics lost again while another program holds the write lock: refused.
+  ASSERT_TRUE(db.Exec({"UPDATE Issue_3D SET CWH='' WHERE Issue > 2020030"}));
+  {
+    T_SQLExecute other_writer;
+    ASSERT_TRUE(other_writer.BeginTransaction());
+    EXPECT_EQ(Run({"--settings", ksx.string()}), 2);
+    EXPECT_NE(err.str().find("have no characteristics"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+  const std::pair<const char*, std::string> broken[] = {
+      {"not a database", Write("text.db", {std::string(4096, 'x')}).string()},
+      {"no such table", Write("empty.db", {}).string()},
+  };
+  for (const auto& [says, file] : broken) {
+    EXPECT_EQ(Run({"--settings", ksx.string(), "--db", file}), 2) << file;
+    EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
   }
 }
 
