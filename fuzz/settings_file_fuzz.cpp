@@ -19,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::NumberSelection selection;
   kelto::FilterPanel panel;
   kelto::ApplySettingsLines(lines, selection, panel);
+  // The check names lines of the file, each once, in order.
+  const kelto::SettingsCheck check = kelto::CheckSettingsLines(lines);
+  int last = 0;
+  for (const kelto::SettingsCheck::Unknown& u : check.unknown_keys) {
+    if (u.line <= last || u.line > static_cast<int>(lines.size())) std::abort();
+    last = u.line;
+  }
   auto cycle = [](const std::vector<std::string>& file) {
     kelto::NumberSelection s;
     kelto::FilterPanel p;

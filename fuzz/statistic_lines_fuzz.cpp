@@ -17,7 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       lines.back() += static_cast<char>(data[i]);
   }
-  std::vector<std::string> expanded = kelto::ExpandStatisticLines(lines, history.all());
+  kelto::ExpansionBudget budget;
+  std::vector<std::string> expanded = kelto::ExpandStatisticLines(lines, history.all(), &budget);
+  // Whatever the lines hold, the expansion stays inside the run's bound.
+  if (expanded.size() > lines.size() + kelto::kMaxExpandedLines ||
+      budget.bytes() > kelto::kMaxExpandedBytes)
+    __builtin_trap();
   // Lines without "%" survive in their places.
   std::size_t plain = 0;
   for (const std::string& line : lines) {
