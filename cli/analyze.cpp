@@ -17,8 +17,9 @@
 namespace kelto::cli {
 namespace {
 
-constexpr std::string_view kRowTypes[] = {"顺序三连", "倒序三连", "乱序三连", "组三正连", "组三倒连",
-                                          "组三乱连", "百十两连", "百个两连", "十个两连"};
+constexpr std::string_view kRowTypes[] = {"顺序三连", "倒序三连", "乱序三连",
+                                          "组三正连", "组三倒连", "组三乱连",
+                                          "百十两连", "百个两连", "十个两连"};
 constexpr std::string_view kBasicTypes[] = {"AAA", "AAB", "ABA", "ABB", "ABC"};
 constexpr std::string_view kGapTypes[] = {"不隔", "两隔", "三隔"};
 

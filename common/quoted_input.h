@@ -6,9 +6,9 @@
 
 #include "common/export.h"
 
-// Outside input quoted back in a message. A field of a file or an argument can be anything: megabytes
-// long, or full of terminal escapes. What a message shows of it is cut and made printable, so that
-// the message stays one readable line.
+// Outside input quoted back in a message. A field of a file or an argument can be anything:
+// megabytes long, or full of terminal escapes. What a message shows of it is cut and made
+// printable, so that the message stays one readable line.
 namespace kelto::text {
 
 inline constexpr std::size_t kQuotedInputLimit = 80;

@@ -16,10 +16,10 @@ class Statement;
 
 // Reads the history windows of the filter run and of the validation into memory. A reader keeps its
 // connection and its prepared statements between reads, so a caller that reads again and again (a
-// filter run per issue) pays for the parsing once. Each read returns the rows its statement selects,
-// newest first, less any row without a result: the open issue waiting for its draw is never part of
-// a history, whatever issue a read is bounded by. A read gives nullopt when the database cannot be
-// read, and error() then tells why.
+// filter run per issue) pays for the parsing once. Each read returns the rows its statement
+// selects, newest first, less any row without a result: the open issue waiting for its draw is
+// never part of a history, whatever issue a read is bounded by. A read gives nullopt when the
+// database cannot be read, and error() then tells why.
 namespace kelto {
 
 class DrawHistoryReader {

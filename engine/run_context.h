@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "database/draw_history.h"
 #include "engine/condition_text.h"
 #include "engine/line_tests.h"
 #include "engine/statistic_expansion.h"
-#include "database/draw_history.h"
 
 // What one filter run (or the validation of one draw) shares: the issue being bet on, the draws
 // before it, the previous draw, the issue's digit-class strings and the digests the history lines

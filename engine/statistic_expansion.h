@@ -25,10 +25,10 @@ std::vector<std::string> ExpandAllValues(std::string_view premise_list);
 
 // The bound on everything the statistical lines of one run expand to. One line is held below
 // kMaxCombinations, but a settings file may hold hundreds of such lines, and every line they expand
-// to is compiled and judged for every bet. The budget counts the lines made and their bytes, and the
-// work of expanding even when little is picked: the combination-specification pairs, and the
-// premise conditions tested on the draws walked for them. At the bound the expansion stops where it stands, and the run goes on with what
-// was expanded.
+// to is compiled and judged for every bet. The budget counts the lines made and their bytes, and
+// the work of expanding even when little is picked: the combination-specification pairs, and the
+// premise conditions tested on the draws walked for them. At the bound the expansion stops where it
+// stands, and the run goes on with what was expanded.
 inline constexpr std::size_t kMaxExpandedLines = 100'000;
 inline constexpr std::size_t kMaxExpandedBytes = 8u << 20;
 inline constexpr std::size_t kMaxExpansionPairs = 400'000;

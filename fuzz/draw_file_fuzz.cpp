@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/indicators.h"
 #include "database/jet_dialect.h"
+#include "engine/indicators.h"
 #include "workbench/update/draw_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,8 +10,8 @@
 #include "cli/command.h"
 #include "database/database_path.h"
 #include "database/sql_query.h"
-#include "workbench/update/characteristics_db.h"
 #include "tests/support/draw_database_fixture.h"
+#include "workbench/update/characteristics_db.h"
 
 namespace kelto::cli {
 namespace {

@@ -17,7 +17,9 @@ TEST(QuotedInputTest, ShowsPrintableTextAsItIsAndEscapesTheRest) {
       {"tab\there\r\n", "'tab\\there\\r\\n'"},
       {std::string("nul\0byte", 8), "'nul\\x00byte'"},
       {"back\\slash", "'back\\\\slash'"},
-      {"\xff\xfe" "gbk\xb0", "'\\xff\\xfegbk\\xb0'"},  // not UTF-8: shown byte by byte
+      {"\xff\xfe"
+       "gbk\xb0",
+       "'\\xff\\xfegbk\\xb0'"},  // not UTF-8: shown byte by byte
       {"\x7f", "'\\x7f'"},
       {"", "''"},
   };

@@ -83,9 +83,8 @@ std::string RunFilter(NumberSelection& selection, const FilterPanel& panel,
                       const WaitDialogFactory& wait_dialog, const RemovalListener& on_removed) {
   const std::vector<std::string>& before = selection.TakePreFilterCopy();
   std::string notice;
-  selection.SetFilterResult(
-      FilterBets(before, panel, selection.issue(), history, prompter, wait_dialog, on_removed,
-                 &notice));
+  selection.SetFilterResult(FilterBets(before, panel, selection.issue(), history, prompter,
+                                       wait_dialog, on_removed, &notice));
   return notice;
 }
 

@@ -157,9 +157,9 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
 
 constexpr std::string_view kSections[] = {"[投注信息]", "[投注号码]", "[投注类型]",
                                           "[容错]",     "[过滤]",     "[容错设置]"};
-constexpr std::string_view kPlainKeys[] = {"投注期号", "投注数量", "投注金额", "类型", "组选类型",
-                                           "总容错",   "Min",      "Max",      kRangeKey,
-                                           kKillKey,   kToleranceKey};
+constexpr std::string_view kPlainKeys[] = {"投注期号",      "投注数量",     "投注金额",   "类型",
+                                           "组选类型",      "总容错",       "Min",        "Max",
+                                           kRangeFamilyKey, kKillFamilyKey, kToleranceKey};
 
 bool IsKnownKey(std::string_view key) {
   for (std::string_view known : kPlainKeys)

@@ -46,9 +46,7 @@ std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<D
     const bool result_changed = !stored || stored_result != d.result();
     const bool date_changed = !date.empty() && (!stored || stored_date != date);
     if (!result_changed && !date_changed) continue;
-    SQLite::Statement& s = !stored        ? insert
-                           : date.empty() ? update_result
-                                          : update_draw;
+    SQLite::Statement& s = !stored ? insert : date.empty() ? update_result : update_draw;
     s.reset();
     s.clearBindings();
     s.bind(1, static_cast<int64_t>(d.issue));

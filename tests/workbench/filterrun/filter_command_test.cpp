@@ -5,9 +5,9 @@
 
 #include "cli/command.h"
 #include "common/text_file.h"
-#include "tests/support/draw_database_fixture.h"
 #include "database/draw_history_reader.h"
 #include "engine/statistic_expansion.h"
+#include "tests/support/draw_database_fixture.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/settings/settings_session.h"
 

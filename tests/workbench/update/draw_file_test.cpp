@@ -67,7 +67,9 @@ TEST(DrawFileTest, MessagesQuoteAShortPrintableExcerptOfTheField) {
   EXPECT_EQ(huge.error_line, 1);
   EXPECT_EQ(huge.error, "result '" + std::string(80, '7') + "...' is not exactly three digits");
 
-  const DrawFile escape = ParseDrawFile("2024001,7\x1b[2J\x07" "8\n");
+  const DrawFile escape = ParseDrawFile(
+      "2024001,7\x1b[2J\x07"
+      "8\n");
   EXPECT_EQ(escape.error, "result '7\\x1b[2J\\x078' is not exactly three digits");
 
   const DrawFile endless = ParseDrawFile("2024001,073\n" + std::string(50'000'000, '1'));

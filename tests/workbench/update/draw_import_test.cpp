@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "workbench/update/characteristics_db.h"
 #include "tests/support/draw_database_fixture.h"
+#include "workbench/update/characteristics_db.h"
 
 namespace kelto {
 namespace {
@@ -110,8 +110,9 @@ TEST(DrawImportTest, AnEmptyFileLeavesAnEmptyDatabaseWithoutANextIssue) {
 TEST(DrawImportTest, DrawsAndTheirCharacteristicsAreStoredTogetherOrNotAtAll) {
   TempDrawDatabase db;
   ASSERT_TRUE(ImportDraws(Draws("2024001,111\n"), nullptr).ok);
-  ASSERT_TRUE(db.Exec({"CREATE TRIGGER refuse_characteristics BEFORE UPDATE OF CWH ON Issue_3D "
-                       "WHEN NEW.CWH <> '' BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
+  ASSERT_TRUE(
+      db.Exec({"CREATE TRIGGER refuse_characteristics BEFORE UPDATE OF CWH ON Issue_3D "
+               "WHEN NEW.CWH <> '' BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
   const ImportSummary s = ImportDraws(Draws("2024002,222\n2024003,333\n"), nullptr);
   EXPECT_FALSE(s.ok);
   EXPECT_NE(s.error.find("nothing imported"), std::string::npos) << s.error;
