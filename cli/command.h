@@ -26,5 +26,7 @@ struct Command {
 int RunAnalyze(CommandContext& ctx);
 int RunImport(CommandContext& ctx);
 int RunFilter(CommandContext& ctx);
+int RunUpdate(CommandContext& ctx);
+int RunServe(CommandContext& ctx);
 
 }  // namespace kelto::cli

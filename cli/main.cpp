@@ -26,6 +26,14 @@ constexpr Command kCommands[] = {
      "run the workbench's filter on a settings file and print the surviving bets (--explain: the "
      "removed bets and why)",
      kelto::cli::RunFilter},
+    {"update", "update [--site URL] [--db PATH]",
+     "bring the draw database up to date from the update server (default: the configured main "
+     "site)",
+     kelto::cli::RunUpdate},
+    {"serve", "serve [--db PATH] [--port N] [--bind ADDR]",
+     "answer the workbench's draw updates and version checks over HTTP (default "
+     "127.0.0.1:8080)",
+     kelto::cli::RunServe},
 };
 
 void PrintHelp(std::ostream& out) {

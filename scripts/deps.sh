@@ -7,6 +7,7 @@ KELTO_PACKAGES=(
   libsqlite3-dev libsqlitecpp-dev
   libpugixml-dev
   libcurl4-openssl-dev
+  libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth

@@ -53,6 +53,13 @@ class TKelto3DMianFrm : public QDialog {
   void SaveSettingsFile();
   void OpenSettingsFile();
   void RefreshIssueList();
+  // The draw data update from the main site (" 数据更新 ", "开奖数据下载").
+  void ToolButton4Click();
+  // "导入开奖数据...": the file choice, then ImportDrawFile.
+  void ChooseAndImportDraws();
+  // Stores the draws of a history file ("issue,result,date" lines), all or nothing, fills their
+  // characteristics under the progress dialog and reloads the issue list.
+  void ImportDrawFile(const std::string& path);
 
   NumberSelection& selection() { return selection_; }
   FilterPanel& panel() { return panel_; }

@@ -45,7 +45,8 @@ void TKelto3DMianFrm::BuildMenus() {
   menu_bar_->setStyleSheet(kMenuStyle);
 
   QMenu* upgrade = menu_bar_->addMenu(QStringLiteral("软件升级(&U)"));
-  Later(upgrade, QStringLiteral("开奖数据下载"));
+  Item(upgrade, QStringLiteral("开奖数据下载"), [this] { ToolButton4Click(); });
+  Item(upgrade, QStringLiteral("导入开奖数据..."), [this] { ChooseAndImportDraws(); });
   Item(upgrade, QStringLiteral("彩票期号下载"), nullptr);
   Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("软件在线升级"), nullptr);
@@ -142,7 +143,8 @@ QToolBar* TKelto3DMianFrm::BuildToolBar() {
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   bar->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 8px; }"));
-  bar->addAction(QStringLiteral(" 数据更新 "))->setEnabled(false);
+  connect(bar->addAction(QStringLiteral(" 数据更新 ")), &QAction::triggered, this,
+          [this] { ToolButton4Click(); });
   bar->addSeparator();
   bar->addAction(QStringLiteral("打开方案"))->setEnabled(false);
   bar->addAction(QStringLiteral("保存方案"))->setEnabled(false);

@@ -492,7 +492,7 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled)
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(action->shortcut(), keys) << caption;
   }
-  for (const char* later : {"开奖数据下载", "调出投注方案", "打印", "输出文本"}) {
+  for (const char* later : {"调出投注方案", "打印", "输出文本"}) {
     EXPECT_FALSE(w.FindAction(QString::fromUtf8(later))->isEnabled()) << later;
   }
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());

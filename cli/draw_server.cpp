@@ -1,0 +1,105 @@
+#include "cli/draw_server.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <httplib.h>
+#include <pugixml.hpp>
+
+#include <exception>
+#include <sstream>
+
+#include "database/draw_database.h"
+#include "database/statement_texts.h"
+
+namespace kelto::cli {
+namespace {
+
+constexpr const char* kXmlType = "text/xml; charset=utf-8";
+
+// Drawn issues only; a draw without a date cannot be read by the workbench and is left out.
+constexpr const char* kDrawsAfter =
+    "SELECT Issue, Result, R_Time FROM Issue_3D WHERE Result <> '' AND R_Time <> '' AND Issue > ?1 "
+    "ORDER BY Issue";
+
+std::string Serialized(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+}  // namespace
+
+DrawServer::DrawServer(std::filesystem::path database, std::string version)
+    : database_(std::move(database)),
+      version_(std::move(version)),
+      server_(std::make_unique<httplib::Server>()) {
+  server_->Get("/webservice/softqihao.aspx",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                 std::string body;
+                 res.status = DrawsAfter(req.get_param_value("qihao"), body);
+                 res.set_content(body, res.status == 200 ? kXmlType : "text/plain; charset=utf-8");
+               });
+  server_->Get("/SoftConfig/PL3ZRNUpdate.XML",
+               [this](const httplib::Request&, httplib::Response& res) {
+                 if (version_.empty()) {
+                   res.status = 404;
+                   return;
+                 }
+                 res.set_content(VersionDocument(), kXmlType);
+               });
+}
+
+DrawServer::~DrawServer() = default;
+
+int DrawServer::Bind(const std::string& address, int port, std::string& error) {
+  const int bound = port == 0 ? server_->bind_to_any_port(address)
+                              : (server_->bind_to_port(address, port) ? port : -1);
+  if (bound <= 0) {
+    error = "cannot listen on " + address + ":" + std::to_string(port);
+    return 0;
+  }
+  return bound;
+}
+
+bool DrawServer::Listen() { return server_->listen_after_bind(); }
+
+void DrawServer::Stop() { server_->stop(); }
+
+int DrawServer::DrawsAfter(const std::string& issue, std::string& body) const {
+  if (issue.empty() || issue.front() == '-' || !statements::IsDecimalInteger(issue)) {
+    body = "qihao must be a decimal issue number\n";
+    return 400;
+  }
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("Draws");
+  try {
+    std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForReading(database_);
+    if (!db) throw std::runtime_error("cannot open " + database_.string());
+    SQLite::Statement read(*db, kDrawsAfter);
+    read.bind(1, static_cast<int64_t>(std::stoll(issue)));
+    while (read.executeStep()) {
+      pugi::xml_node draw = root.append_child("Draw");
+      draw.append_attribute("Issue") = read.getColumn(0).getText();
+      draw.append_attribute("Result") = read.getColumn(1).getText();
+      draw.append_attribute("DrawTime") = read.getColumn(2).getText();
+    }
+  } catch (const std::exception& e) {
+    body = std::string("the draw database cannot be read: ") + e.what() + "\n";
+    return 500;
+  }
+  body = Serialized(doc);
+  return 200;
+}
+
+std::string DrawServer::VersionDocument() const {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("SoftUpdate");
+  root.append_child("NewVersion").text() = version_.c_str();
+  root.append_child("FileName").text() = "";
+  root.append_child("Version").text() = version_.c_str();
+  root.append_child("OtherInfo").text() = "";
+  root.append_child("IsNecessaryUpdate").text() = "False";
+  return Serialized(doc);
+}
+
+}  // namespace kelto::cli

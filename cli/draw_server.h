@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+// The draw service of a main site, for a household or a club: every workbench whose main site
+// points here brings its draws up to date from one draw database.
+//   HEAD/GET /webservice/softqihao.aspx?qihao=ISSUE[&lottery=pl3]
+//       every drawn issue after ISSUE, oldest first, as <Draw Issue= Result= DrawTime=/> elements
+//   GET /SoftConfig/PL3ZRNUpdate.XML
+//       the version description the launcher reads, naming the served program's own version
+// A query without a decimal issue gets 400, any other path 404.
+namespace kelto::cli {
+
+class DrawServer {
+ public:
+  // `version` is the program version the launcher is told; empty means no version description.
+  DrawServer(std::filesystem::path database, std::string version);
+  ~DrawServer();
+  DrawServer(const DrawServer&) = delete;
+  DrawServer& operator=(const DrawServer&) = delete;
+
+  // Binds to `address`:`port` (0: any free port). Returns the port, or 0 with `error`.
+  int Bind(const std::string& address, int port, std::string& error);
+  // Answers requests until Stop(); call after a successful Bind.
+  bool Listen();
+  // Ends Listen(), from any thread.
+  void Stop();
+
+  // The answers, also for tests without a socket.
+  // 200 with the draws after `issue`, 400 for a bad issue, 500 when the database cannot be read.
+  int DrawsAfter(const std::string& issue, std::string& body) const;
+  std::string VersionDocument() const;
+
+ private:
+  std::filesystem::path database_;
+  std::string version_;
+  std::unique_ptr<httplib::Server> server_;
+};
+
+}  // namespace kelto::cli

@@ -1,0 +1,122 @@
+// The window's side of keeping the draws current: " 数据更新 " against a site on loopback, the
+// "开奖数据下载" menu item, and "导入开奖数据..." with a history file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <filesystem>
+#include <fstream>
+
+#include "common/program_folder.h"
+#include "tests/support/draw_database_fixture.h"
+#include "tests/support/test_http_site.h"
+#include "workbench/update/draw_update.h"
+#include "workbench/update/html_source.h"
+#include "workbench/window/main_window.h"
+#include "workbench/window/selection_panel.h"
+
+namespace kelto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestHttpSite;
+using V = std::vector<std::string>;
+
+class DrawUpdateWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolderForTesting(db_.dir());
+    ASSERT_TRUE(db_.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}}));
+    fs::create_directories(db_.dir() / "Bin" / "Forms");
+    fs::create_symlink(KELTO_BUSY_UPDATE_MODULE, db_.dir() / "Bin" / "Forms" / "sBusyUpdate.so");
+  }
+  void TearDown() override {
+    window_.reset();
+    SetProgramFolderForTesting({});
+  }
+  TKelto3DMianFrm& Open(const std::string& main_site) {
+    std::ofstream(db_.dir() / "Data" / "SoftInfo.xml")
+        << "<SoftInfo><Version>9.9.9</Version><MainSite>" << main_site
+        << "</MainSite><ForumSite/><StatSite/></SoftInfo>";
+    window_ = std::make_unique<TKelto3DMianFrm>(nullptr, &prompter_);
+    window_->show();
+    return *window_;
+  }
+  V Issues() const {
+    QComboBox* box = window_->selection_panel()->issue_box();
+    V issues;
+    for (int i = 0; i < box->count(); ++i) issues.push_back(box->itemText(i).toStdString());
+    return issues;
+  }
+  static bool ProgressShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) return true;
+    return false;
+  }
+
+  testing::TempDrawDatabase db_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<TKelto3DMianFrm> window_;
+};
+
+TEST_F(DrawUpdateWindowTest, TheUpdateButtonBringsNewDrawsIntoTheIssueList) {
+  TestHttpSite site(TestHttpSite::Xml(
+      "<Draws><Draw I=\"2024004\" R=\"012\" T=\"2024-01-04 20:30:00\"/>"
+      "<Draw I=\"2024005\" R=\"345\" T=\"2024-01-05 20:30:00\"/></Draws>"));
+  TKelto3DMianFrm& w = Open(site.url());
+  ASSERT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
+  QAction* button = w.FindAction(QStringLiteral("数据更新"));
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->isEnabled());
+  button->trigger();
+  EXPECT_EQ(prompter_.texts(), V{kUpdateDone});
+  EXPECT_EQ(Issues(), (V{"2024006", "2024005", "2024004", "2024003", "2024002", "2024001"}));
+  EXPECT_EQ(w.selection_panel()->issue_box()->currentText(), "2024006");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(ProgressShown());
+  EXPECT_EQ(db_.Column("SELECT count(*) AS N FROM Issue_3D WHERE CWH <> ''", "N"), V{"5"});
+}
+
+TEST_F(DrawUpdateWindowTest, AFailedUpdateShowsWhyAndRestoresTheCursor) {
+  const struct {
+    std::string site, message;
+  } cases[] = {
+      {testing::RefusingUrl(), kCannotFetch},
+      {"", kNoUpdateSite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.site);
+    prompter_.Clear();
+    TKelto3DMianFrm& w = Open(c.site);
+    w.FindAction(QStringLiteral("开奖数据下载"))->trigger();
+    EXPECT_EQ(prompter_.texts(), V{c.message});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
+  }
+}
+
+TEST_F(DrawUpdateWindowTest, ImportingAHistoryFileIsAllOrNothing) {
+  TKelto3DMianFrm& w = Open("");
+  ASSERT_TRUE(w.FindAction(QStringLiteral("导入开奖数据...")));
+  const fs::path bad = db_.dir() / "bad.csv";
+  std::ofstream(bad) << "2024004,012,2024-01-04\n2024005,34,2024-01-05\n";
+  w.ImportDrawFile(bad.string());
+  ASSERT_EQ(prompter_.prompts().size(), 1u);
+  EXPECT_NE(prompter_.texts()[0].find("第 2 行"), std::string::npos) << prompter_.texts()[0];
+  EXPECT_NE(prompter_.texts()[0].find("未导入任何数据"), std::string::npos);
+  EXPECT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
+
+  prompter_.Clear();
+  const fs::path good = db_.dir() / "good.csv";
+  std::ofstream(good) << "issue,result,date\n2024004,012,2024-01-04\n2024005,345,2024-01-05\n";
+  w.ImportDrawFile(good.string());
+  EXPECT_EQ(prompter_.texts(), V{"导入完成：新增 2 期，更新 0 期，计算特征 5 期。"});
+  EXPECT_EQ(Issues(), (V{"2024006", "2024005", "2024004", "2024003", "2024002", "2024001"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(ProgressShown());
+}
+
+}  // namespace
+}  // namespace kelto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+class xml_node;
+}
+
+// Turning the draw service's XML answer into statements on Issue_3D. Every element is visited in
+// document order (an element before its children); names do not matter, only the positions of the
+// attributes: 1st issue, 2nd result, 3rd draw time, and again from the 4th on, so the last value of
+// each role wins. Each element with attributes gives one insert (new issue) or one update (issue
+// with a row). An element whose issue is not a decimal number, whose result is not three digits or
+// whose draw time does not begin with a date stops the reading: the whole answer is refused.
+namespace kelto {
+
+// Ascending by text ignoring ASCII letter case, so every insert comes before every update; a
+// statement equal to one already listed (ignoring case) is dropped.
+struct CaseInsensitiveLess {
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+using DrawStatementList = std::set<std::string, CaseInsensitiveLess>;
+
+// The existence test: whether the draw table has a row for `issue` (a decimal number).
+using IssueExists = std::function<bool(std::string_view issue)>;
+
+// Adds the statements of `node` and its descendants. False, with the reason in `error` (shown to
+// the user), at the first element that cannot be stored; `list` is then incomplete.
+bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,
+                           DrawStatementList& list, std::string& error);
+
+// Parses `xml` and collects from its document element. A text that is not well-formed XML is
+// refused too.
+bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawStatementList& list,
+                         std::string& error);
+
+// The date a draw time begins with, as "YYYY-MM-DD": a four-digit year, then month and day of one
+// or two digits, separated by '-', '/' or '.', and nothing but the end or a non-digit after it
+// ("2009-05-01 20:30:00", "2009/5/1"). Empty when the text does not begin with a real date.
+std::string LeadingDrawDate(std::string_view draw_time);
+
+}  // namespace kelto

@@ -1,0 +1,107 @@
+// Keeping the draws current from the window: the update from the main site and the import of a
+// draw history file.
+#include <QApplication>
+#include <QFileDialog>
+#include <fstream>
+#include <iterator>
+
+#include "common/program_folder.h"
+#include "common/soft_info.h"
+#include "ui/wait_dialog_module.h"
+#include "workbench/update/draw_file.h"
+#include "workbench/update/draw_import.h"
+#include "workbench/update/draw_update.h"
+#include "workbench/window/main_window.h"
+
+namespace kelto {
+namespace {
+
+// The hourglass over the window for the object's lifetime, so that every way out restores it.
+class HourglassCursor {
+ public:
+  HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+// Opens the sBusyUpdate dialog only when the characteristic fill starts, so that an update that
+// stops earlier shows none. The module's dialog deletes itself on Finish.
+class UpdateWaitDialog : public WaitDialog {
+ public:
+  explicit UpdateWaitDialog(QWidget* parent) : parent_(parent) {}
+  void SetTotal(int total) override {
+    dialog_ = ui::OpenWaitDialog(ui::WaitModule::kUpdate, parent_);
+    if (dialog_) dialog_->SetTotal(total);
+  }
+  void StepBy(int n) override {
+    if (dialog_) dialog_->StepBy(n);
+  }
+  void Finish() override {
+    if (dialog_) dialog_->Finish();
+    dialog_ = nullptr;
+  }
+
+ private:
+  QWidget* parent_;
+  WaitDialog* dialog_ = nullptr;
+};
+
+}  // namespace
+
+void TKelto3DMianFrm::ToolButton4Click() {
+  DrawUpdate update;
+  {
+    HourglassCursor hourglass;
+    SoftInfo info;
+    std::string error;
+    ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
+    UpdateWaitDialog dialog(this);
+    update = UpdateDrawsFromSite(info.main_site, &dialog);
+  }
+  if (!update.message.empty()) prompter_.Tell(update.message);
+  if (update.ok() || update.outcome == DrawUpdate::Outcome::kFillFailed) RefreshIssueList();
+}
+
+void TKelto3DMianFrm::ChooseAndImportDraws() {
+  const QString folder = QString::fromStdString(ProgramFolder().string());
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("导入开奖数据"), folder,
+      QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
+  if (!path.isEmpty()) ImportDrawFile(path.toStdString());
+}
+
+void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
+  ImportSummary summary;
+  std::string refusal;
+  {
+    HourglassCursor hourglass;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const DrawFile file = ParseDrawFile(text);
+    if (!in.is_open()) {
+      refusal = "无法读取文件 " + path + "。";
+    } else if (!file.ok()) {
+      refusal = "文件第 " + std::to_string(file.error_line) + " 行有误：" + file.error +
+                "\n未导入任何数据。";
+    } else {
+      UpdateWaitDialog dialog(this);
+      summary = ImportDraws(file.draws, &dialog);
+    }
+  }
+  if (!refusal.empty()) {
+    prompter_.Tell(refusal, kSystemTitle, PromptIcon::kWarning);
+    return;
+  }
+  if (!summary.ok) {
+    prompter_.Tell("导入失败：" + summary.error, kSystemTitle, PromptIcon::kError);
+  } else {
+    prompter_.Tell("导入完成：新增 " + std::to_string(summary.imported) + " 期，更新 " +
+                       std::to_string(summary.updated) + " 期，计算特征 " +
+                       std::to_string(summary.filled) + " 期。",
+                   kSystemTitle, PromptIcon::kInformation);
+  }
+  RefreshIssueList();
+}
+
+}  // namespace kelto
