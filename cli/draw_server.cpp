@@ -3,10 +3,11 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <httplib.h>
-#include <pugixml.hpp>
 
 #include <exception>
+#include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "database/draw_database.h"
 #include "database/statement_texts.h"
@@ -20,6 +21,25 @@ constexpr const char* kXmlType = "text/xml; charset=utf-8";
 constexpr const char* kDrawsAfter =
     "SELECT Issue, Result, R_Time FROM Issue_3D WHERE Result <> '' AND R_Time <> '' AND Issue > ?1 "
     "ORDER BY Issue";
+
+// The raw value of `key` in the request's query, split at the first '=' of each '&' part: the
+// library's own parameter map keeps the last '='-separated piece of "qihao=1 OR 1=1". Nothing is
+// decoded, so only a plain decimal issue passes the check that follows.
+std::string RawQueryValue(const std::string& target, std::string_view key) {
+  const std::size_t query = target.find('?');
+  if (query == std::string::npos) return {};
+  std::string_view rest = std::string_view(target).substr(query + 1);
+  while (!rest.empty()) {
+    const std::size_t amp = rest.find('&');
+    const std::string_view part = rest.substr(0, amp);
+    const std::size_t eq = part.find('=');
+    if (part.substr(0, eq) == key)
+      return eq == std::string_view::npos ? "" : std::string(part.substr(eq + 1));
+    if (amp == std::string_view::npos) break;
+    rest.remove_prefix(amp + 1);
+  }
+  return {};
+}
 
 std::string Serialized(const pugi::xml_document& doc) {
   std::ostringstream out;
@@ -36,7 +56,7 @@ DrawServer::DrawServer(std::filesystem::path database, std::string version)
   server_->Get("/webservice/softqihao.aspx",
                [this](const httplib::Request& req, httplib::Response& res) {
                  std::string body;
-                 res.status = DrawsAfter(req.get_param_value("qihao"), body);
+                 res.status = DrawsAfter(RawQueryValue(req.target, "qihao"), body);
                  res.set_content(body, res.status == 200 ? kXmlType : "text/plain; charset=utf-8");
                });
   server_->Get("/SoftConfig/PL3ZRNUpdate.XML",

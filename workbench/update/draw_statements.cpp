@@ -1,9 +1,8 @@
 #include "workbench/update/draw_statements.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstdio>
+#include <pugixml.hpp>
 
 #include "database/statement_texts.h"
 #include "workbench/update/draw_file.h"
@@ -45,8 +44,8 @@ Draw DrawOf(const pugi::xml_node& element) {
   return draw;
 }
 
-bool StatementOf(const pugi::xml_node& element, const IssueExists& exists,
-                 DrawStatementList& list, std::string& error) {
+bool StatementOf(const pugi::xml_node& element, const IssueExists& exists, DrawStatementList& list,
+                 std::string& error) {
   const Draw d = DrawOf(element);
   if (d.issue.empty() || d.issue.size() > 18 || !AllDigits(d.issue)) {
     error = "期号“" + d.issue + "”不是数字期号";
@@ -69,11 +68,9 @@ bool StatementOf(const pugi::xml_node& element, const IssueExists& exists,
 }  // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) {
-                                        return static_cast<unsigned char>(Lower(x)) <
-                                               static_cast<unsigned char>(Lower(y));
-                                      });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+  });
 }
 
 bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,

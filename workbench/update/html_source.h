@@ -9,8 +9,9 @@ namespace kelto {
 // What a page request brought: the page text, or an empty text and the message the user is shown.
 struct HtmlSource {
   std::string text;
-  std::string message;  // "服务器数据不存在！" or "暂时无法获取最新数据，请稍后再试！"; empty on success
-  std::string detail;   // the status line or the client's reason, for logs and the command line
+  std::string
+      message;  // "服务器数据不存在！" or "暂时无法获取最新数据，请稍后再试！"; empty on success
+  std::string detail;  // the status line or the client's reason, for logs and the command line
 };
 
 inline constexpr const char* kNoServerData = "服务器数据不存在！";

@@ -65,9 +65,9 @@ void TKelto3DMianFrm::ToolButton4Click() {
 
 void TKelto3DMianFrm::ChooseAndImportDraws() {
   const QString folder = QString::fromStdString(ProgramFolder().string());
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("导入开奖数据"), folder,
-      QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("导入开奖数据"), folder,
+                                   QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
   if (!path.isEmpty()) ImportDrawFile(path.toStdString());
 }
 

@@ -78,10 +78,10 @@ class DrawUpdateTest : public ::testing::Test {
 };
 
 TEST_F(DrawUpdateTest, NewAndKnownIssuesBecomeInsertsAndUpdates) {
-  const DrawUpdate update = UpdateFrom(
-      "<?xml version=\"1.0\"?><Draws>" + Draw("2024003", "789", "2024-01-03 20:30:00") +
-      Draw("2024004", "012", "2024/1/4 20:30:00") + Draw("2024002", "456", "2024-01-02 20:30:00") +
-      "</Draws>");
+  const DrawUpdate update =
+      UpdateFrom("<?xml version=\"1.0\"?><Draws>" + Draw("2024003", "789", "2024-01-03 20:30:00") +
+                 Draw("2024004", "012", "2024/1/4 20:30:00") +
+                 Draw("2024002", "456", "2024-01-02 20:30:00") + "</Draws>");
   ASSERT_TRUE(update.ok()) << update.message;
   EXPECT_EQ(update.message, kUpdateDone);
   // The newest drawn issue was asked for; the row without a result is not drawn.
@@ -131,8 +131,8 @@ TEST_F(DrawUpdateTest, AnswerShapesDocumentOrderDuplicatesAndCyclicAttributes) {
 TEST_F(DrawUpdateTest, AttributeTextCannotRunSql) {
   // Only the draw time can carry free text; the issue and the result are refused unless numeric.
   const std::string hostile = "2024-01-04 '); DELETE FROM Issue_3D; --";
-  const DrawUpdate update =
-      UpdateFrom("<D>" + Draw("2024004", "444", hostile) + Draw("2024002", "456", hostile) + "</D>");
+  const DrawUpdate update = UpdateFrom("<D>" + Draw("2024004", "444", hostile) +
+                                       Draw("2024002", "456", hostile) + "</D>");
   ASSERT_TRUE(update.ok()) << update.message;
   EXPECT_EQ(db_.Column("SELECT R_Time FROM Issue_3D WHERE Issue IN (2024002, 2024004)", "R_Time"),
             (V{hostile, hostile}));
@@ -242,19 +242,26 @@ TEST(DrawUpdateStartTest, NothingIsAskedWithoutADrawnIssueOrASite) {
 
 TEST(LeadingDrawDateTest, ReadsTheDateADrawTimeBeginsWith) {
   const std::pair<const char*, const char*> cases[] = {
-      {"2009-05-01 20:30:00", "2009-05-01"}, {"2009/5/1 20:30:00", "2009-05-01"},
-      {"2009.12.31", "2009-12-31"},          {"2008-02-29T20:30", "2008-02-29"},
-      {"2009-02-29", ""},                    {"2009-5/1", ""},
-      {"2009-05-011", ""},                   {"20090501", ""},
-      {"09-05-01", ""},                      {"", ""},
-      {" 2009-05-01", ""},                   {"2009-00-01", ""},
+      {"2009-05-01 20:30:00", "2009-05-01"},
+      {"2009/5/1 20:30:00", "2009-05-01"},
+      {"2009.12.31", "2009-12-31"},
+      {"2008-02-29T20:30", "2008-02-29"},
+      {"2009-02-29", ""},
+      {"2009-5/1", ""},
+      {"2009-05-011", ""},
+      {"20090501", ""},
+      {"09-05-01", ""},
+      {"", ""},
+      {" 2009-05-01", ""},
+      {"2009-00-01", ""},
   };
   for (const auto& [text, date] : cases) EXPECT_EQ(LeadingDrawDate(text), date) << text;
 }
 
 TEST(DrawStatementListTest, SortsIgnoringCaseAndDropsDuplicates) {
   DrawStatementList list{"UPDATE b", "Insert Into b", "insert into a", "INSERT INTO B", "update a"};
-  EXPECT_EQ(V(list.begin(), list.end()), (V{"insert into a", "Insert Into b", "update a", "UPDATE b"}));
+  EXPECT_EQ(V(list.begin(), list.end()),
+            (V{"insert into a", "Insert Into b", "update a", "UPDATE b"}));
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ class DrawUpdateWindowTest : public ::testing::Test {
 };
 
 TEST_F(DrawUpdateWindowTest, TheUpdateButtonBringsNewDrawsIntoTheIssueList) {
-  TestHttpSite site(TestHttpSite::Xml(
-      "<Draws><Draw I=\"2024004\" R=\"012\" T=\"2024-01-04 20:30:00\"/>"
-      "<Draw I=\"2024005\" R=\"345\" T=\"2024-01-05 20:30:00\"/></Draws>"));
+  TestHttpSite site(
+      TestHttpSite::Xml("<Draws><Draw I=\"2024004\" R=\"012\" T=\"2024-01-04 20:30:00\"/>"
+                        "<Draw I=\"2024005\" R=\"345\" T=\"2024-01-05 20:30:00\"/></Draws>"));
   TKelto3DMianFrm& w = Open(site.url());
   ASSERT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
   QAction* button = w.FindAction(QStringLiteral("数据更新"));
