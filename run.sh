@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program.
-# ./run.sh draws.csv first imports that draw history when the program's database holds no draw yet.
+# The program's draw database starts with the shipped draw history (data/pl3_history.csv);
+# ./run.sh draws.csv starts it with that draw history instead. Either only when it holds no draw yet.
 set -euo pipefail
 draws=""
 if [ $# -gt 0 ]; then
@@ -11,9 +12,7 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 kelto_install_deps
 kelto_build
-if [ -n "$draws" ]; then
-  build/app/kelto import "$draws" --if-empty
-fi
+build/app/kelto import "${draws:-build/app/Data/pl3_history.csv}" --if-empty
 if [ -x build/app/Starter ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found. Run the workbench under a virtual display:  xvfb-run -a ./run.sh" >&2

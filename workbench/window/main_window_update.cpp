@@ -7,7 +7,7 @@
 
 #include "common/program_folder.h"
 #include "common/soft_info.h"
-#include "ui/wait_dialog_module.h"
+#include "ui/deferred_wait_dialog.h"
 #include "workbench/update/draw_file.h"
 #include "workbench/update/draw_import.h"
 #include "workbench/update/draw_update.h"
@@ -25,28 +25,6 @@ class HourglassCursor {
   HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
-// Opens the sBusyUpdate dialog only when the characteristic fill starts, so that an update that
-// stops earlier shows none. The module's dialog deletes itself on Finish.
-class UpdateWaitDialog : public WaitDialog {
- public:
-  explicit UpdateWaitDialog(QWidget* parent) : parent_(parent) {}
-  void SetTotal(int total) override {
-    dialog_ = ui::OpenWaitDialog(ui::WaitModule::kUpdate, parent_);
-    if (dialog_) dialog_->SetTotal(total);
-  }
-  void StepBy(int n) override {
-    if (dialog_) dialog_->StepBy(n);
-  }
-  void Finish() override {
-    if (dialog_) dialog_->Finish();
-    dialog_ = nullptr;
-  }
-
- private:
-  QWidget* parent_;
-  WaitDialog* dialog_ = nullptr;
-};
-
 }  // namespace
 
 void TKelto3DMianFrm::ToolButton4Click() {
@@ -56,7 +34,7 @@ void TKelto3DMianFrm::ToolButton4Click() {
     SoftInfo info;
     std::string error;
     ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
-    UpdateWaitDialog dialog(this);
+    ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
     update = UpdateDrawsFromSite(info.main_site, &dialog);
   }
   if (!update.message.empty()) prompter_.Tell(update.message);
@@ -85,7 +63,7 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
       refusal = "文件第 " + std::to_string(file.error_line) + " 行有误：" + file.error +
                 "\n未导入任何数据。";
     } else {
-      UpdateWaitDialog dialog(this);
+      ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
       summary = ImportDraws(file.draws, &dialog);
     }
   }

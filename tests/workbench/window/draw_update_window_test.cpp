@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProgressDialog>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
+#include "common/modules.h"
 #include "common/program_folder.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
@@ -116,6 +118,42 @@ TEST_F(DrawUpdateWindowTest, ImportingAHistoryFileIsAllOrNothing) {
   EXPECT_EQ(Issues(), (V{"2024006", "2024005", "2024004", "2024003", "2024002", "2024001"}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(ProgressShown());
+}
+
+// A new installation: the first start of the workbench fills the empty draw database from the
+// shipped history, and the window opens on its newest draw. With KELTO_SCREENSHOT set the window is
+// saved there as a picture.
+TEST(FirstStartTest, TheWorkbenchOpensOnTheShippedDraws) {
+  testing::TempDrawDatabase db;
+  SetProgramFolderForTesting(db.dir());
+  fs::create_directories(db.dir() / "Data");
+  fs::copy_file(fs::path(KELTO_SOURCE_DIR) / "data" / "pl3_history.csv",
+                db.dir() / "Data" / "pl3_history.csv");
+  std::ofstream(db.dir() / "Data" / "SoftInfo.xml")
+      << "<SoftInfo><Version>1.0.0</Version><MainSite/><ForumSite/><StatSite/></SoftInfo>";
+  using Entry = void(HostApplication*);
+  Entry* entry =
+      modules::FindEntryAs<Entry>(KELTO_APP_DIR "/Bin/Forms/KeltoMain.so", "GetMainFormClass");
+  ASSERT_TRUE(entry);
+  V shown;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    for (QComboBox* box : modal->findChildren<QComboBox*>())
+      if (box->count() > 7000)
+        shown = {box->itemText(0).toStdString(), box->itemText(1).toStdString()};
+    if (const char* out = std::getenv("KELTO_SCREENSHOT"))
+      modal->grab().save(QString::fromLocal8Bit(out));
+    modal->close();
+  });
+  closer.start();
+  HostApplication host{qApp, nullptr, nullptr};
+  entry(&host);
+  closer.stop();
+  SetProgramFolderForTesting({});
+  EXPECT_EQ(shown, (V{"2026225", "2026224"}));
 }
 
 }  // namespace
