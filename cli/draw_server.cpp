@@ -53,12 +53,13 @@ DrawServer::DrawServer(std::filesystem::path database, std::string version)
     : database_(std::move(database)),
       version_(std::move(version)),
       server_(std::make_unique<httplib::Server>()) {
-  server_->Get("/webservice/softqihao.aspx",
-               [this](const httplib::Request& req, httplib::Response& res) {
-                 std::string body;
-                 res.status = DrawsAfter(RawQueryValue(req.target, "qihao"), body);
-                 res.set_content(body, res.status == 200 ? kXmlType : "text/plain; charset=utf-8");
-               });
+  server_->Get(
+      "/webservice/softqihao.aspx", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string body;
+        // A HEAD only asks whether there is an answer: the draws are not read for it.
+        res.status = DrawsAfter(RawQueryValue(req.target, "qihao"), body, req.method == "HEAD");
+        res.set_content(body, res.status == 200 ? kXmlType : "text/plain; charset=utf-8");
+      });
   server_->Get("/SoftConfig/PL3ZRNUpdate.XML",
                [this](const httplib::Request&, httplib::Response& res) {
                  if (version_.empty()) {
@@ -85,10 +86,15 @@ bool DrawServer::Listen() { return server_->listen_after_bind(); }
 
 void DrawServer::Stop() { server_->stop(); }
 
-int DrawServer::DrawsAfter(const std::string& issue, std::string& body) const {
+int DrawServer::DrawsAfter(const std::string& issue, std::string& body, bool status_only) const {
   if (issue.empty() || issue.front() == '-' || !statements::IsDecimalInteger(issue)) {
     body = "qihao must be a decimal issue number\n";
     return 400;
+  }
+  if (status_only) {
+    if (OpenDrawDatabaseForReading(database_)) return 200;
+    body = "the draw database cannot be read\n";
+    return 500;
   }
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("Draws");

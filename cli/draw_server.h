@@ -34,7 +34,8 @@ class DrawServer {
 
   // The answers, also for tests without a socket.
   // 200 with the draws after `issue`, 400 for a bad issue, 500 when the database cannot be read.
-  int DrawsAfter(const std::string& issue, std::string& body) const;
+  // `status_only` (a HEAD request) checks the issue and the database without reading the draws.
+  int DrawsAfter(const std::string& issue, std::string& body, bool status_only = false) const;
   std::string VersionDocument() const;
 
  private:

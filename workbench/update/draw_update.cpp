@@ -41,14 +41,17 @@ std::map<std::int64_t, std::string> ReadResults(SQLite::Database& db) {
   return rows;
 }
 
-// The smallest issue whose result the statements set or changed: every characteristic from there on
-// was measured against other draws, so it is computed again.
+// From the smallest issue whose result the statements set or changed on, every stored
+// characteristic was measured against other draws, so it is computed again. Rows without stored
+// characteristics are left alone: the fill computes them anyway.
 void ClearChangedCharacteristics(SQLite::Database& db,
                                  const std::map<std::int64_t, std::string>& before) {
   for (const auto& [issue, result] : ReadResults(db)) {
     const auto it = before.find(issue);
     if (it != before.end() && it->second == result) continue;
-    SQLite::Statement clear(db, statements::ImportClearCharacters());
+    SQLite::Statement clear(db,
+                            "UPDATE Issue_3D SET CWH = NULL, RSM = NULL, AEL = NULL, NAP = NULL "
+                            "WHERE Issue >= ?1 AND CWH <> ''");
     clear.bind(1, static_cast<int64_t>(issue));
     clear.exec();
     return;
