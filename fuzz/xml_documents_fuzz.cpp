@@ -1,5 +1,7 @@
-// The XML the program reads from outside: the update description from the web and
-// Data/SoftInfo.xml.
+// The XML the program reads from outside: the update description from the web, Data/SoftInfo.xml
+// and the draw service's answer, turned into statements (every built statement must keep its
+// values inside their quotes).
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "common/soft_info.h"
 #include "launcher/refresher.h"
+#include "workbench/update/draw_statements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,5 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::SoftInfo info;
   std::string error;
   kelto::ParseSoftInfo(bytes, "fuzz", info, error);
+
+  kelto::DrawStatementList statements;
+  const auto exists = [](std::string_view issue) { return issue.back() % 2 == 0; };
+  if (kelto::BuildDrawStatements(bytes, exists, statements, error)) {
+    for (const std::string& s : statements) {
+      // Outside its quoted values a statement holds only its own words, issue numbers and
+      // punctuation: no attribute text escaped its quotes.
+      bool quoted = false;
+      for (char c : s) {
+        if (c == '\'') {
+          quoted = !quoted;  // a doubled quote inside a value leaves and re-enters at once
+        } else if (!quoted && !std::isalnum(static_cast<unsigned char>(c)) &&
+                   std::string_view("_(),= ").find(c) == std::string_view::npos) {
+          __builtin_trap();
+        }
+      }
+      if (quoted) __builtin_trap();
+    }
+  }
+  kelto::LeadingDrawDate(bytes);
   return 0;
 }
