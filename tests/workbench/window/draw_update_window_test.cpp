@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "cli/draw_server.h"
 #include "common/modules.h"
 #include "common/program_folder.h"
+#include "database/database_path.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
 #include "workbench/update/draw_update.h"
@@ -64,10 +67,22 @@ class DrawUpdateWindowTest : public ::testing::Test {
 };
 
 TEST_F(DrawUpdateWindowTest, TheUpdateButtonBringsNewDrawsIntoTheIssueList) {
-  TestHttpSite site(
-      TestHttpSite::Xml("<Draws><Draw I=\"2024004\" R=\"012\" T=\"2024-01-04 20:30:00\"/>"
-                        "<Draw I=\"2024005\" R=\"345\" T=\"2024-01-05 20:30:00\"/></Draws>"));
-  TKelto3DMianFrm& w = Open(site.url());
+  // A draw server whose database is a few draws ahead of the workbench's.
+  const fs::path served = db_.dir() / "served.db";
+  {
+    ScopedDataBasePath other(served);
+    ASSERT_TRUE(
+        db_.Exec({"INSERT INTO Issue_3D(Issue, Result, R_Time) VALUES"
+                  "(2024003, '789', '2024-01-03 20:30:00'),"
+                  "(2024004, '012', '2024-01-04 20:30:00'),"
+                  "(2024005, '345', '2024-01-05 20:30:00')"}));
+  }
+  cli::DrawServer server(served, "9.9.9");
+  std::string error;
+  const int port = server.Bind("127.0.0.1", 0, error);
+  ASSERT_NE(port, 0) << error;
+  std::thread listener([&server] { server.Listen(); });
+  TKelto3DMianFrm& w = Open("http://127.0.0.1:" + std::to_string(port));
   ASSERT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
   QAction* button = w.FindAction(QStringLiteral("数据更新"));
   ASSERT_TRUE(button);
@@ -79,6 +94,8 @@ TEST_F(DrawUpdateWindowTest, TheUpdateButtonBringsNewDrawsIntoTheIssueList) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(ProgressShown());
   EXPECT_EQ(db_.Column("SELECT count(*) AS N FROM Issue_3D WHERE CWH <> ''", "N"), V{"5"});
+  server.Stop();
+  listener.join();
 }
 
 TEST_F(DrawUpdateWindowTest, AFailedUpdateShowsWhyAndRestoresTheCursor) {
