@@ -163,6 +163,17 @@ TEST_F(DrawServerTest, ServeAnswersUntilInterrupted) {
       posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
+  // A failed assertion below must not leave the server running.
+  struct Reaper {
+    pid_t pid;
+    bool reaped = false;
+    ~Reaper() {
+      if (!reaped) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } reaper{pid};
   FILE* lines = fdopen(out[0], "r");
   char line[512] = {};
   ASSERT_TRUE(fgets(line, sizeof line, lines));
@@ -178,6 +189,7 @@ TEST_F(DrawServerTest, ServeAnswersUntilInterrupted) {
   fclose(lines);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  reaper.reaped = true;
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(rest, "stopped\n");
