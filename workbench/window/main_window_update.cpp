@@ -42,7 +42,8 @@ void TKelto3DMianFrm::ToolButton4Click() {
 }
 
 void TKelto3DMianFrm::ChooseAndImportDraws() {
-  const QString folder = QString::fromStdString(ProgramFolder().string());
+  // The shipped histories live in Data/.
+  const QString folder = QString::fromStdString((ProgramFolder() / "Data").string());
   const QString path =
       QFileDialog::getOpenFileName(this, QStringLiteral("导入开奖数据"), folder,
                                    QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
