@@ -134,6 +134,8 @@ std::string CreateIssueTable() {
          "S_Time TEXT, E_Time TEXT, CWH TEXT, RSM TEXT, AEL TEXT, NAP TEXT)";
 }
 
+std::string UpdateReadResults() { return "SELECT Issue, Result FROM Issue_3D"; }
+
 std::string ImportReadIssue() { return "SELECT Result, R_Time FROM Issue_3D WHERE Issue = ?1"; }
 
 std::string ImportInsertDraw() {

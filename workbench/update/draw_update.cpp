@@ -36,7 +36,7 @@ std::optional<std::int64_t> IssueNumber(std::string_view text) {
 // Issue -> result of every row.
 std::map<std::int64_t, std::string> ReadResults(SQLite::Database& db) {
   std::map<std::int64_t, std::string> rows;
-  SQLite::Statement read(db, statements::ImportReadIssues());
+  SQLite::Statement read(db, statements::UpdateReadResults());
   while (read.executeStep()) rows[read.getColumn(0).getInt64()] = read.getColumn(1).getText();
   return rows;
 }
