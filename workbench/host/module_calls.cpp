@@ -66,7 +66,7 @@ bool CallCheckOut(HostApplication* host, std::string_view issue) {
               issue);
 }
 
-bool CallPrize(HostApplication* host, const std::vector<std::string>& bets, Prompter& prompter) {
+bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
   if (bets.empty()) {
     prompter.Tell("没有投注结果", kSystemTitle, PromptIcon::kError);
     return false;
@@ -74,7 +74,7 @@ bool CallPrize(HostApplication* host, const std::vector<std::string>& bets, Prom
   auto* entry = modules::FindEntryAs<PrizeEntry>(modules::ModulePath("Forms", kPrizeModule),
                                                  "GetPrizeFormClass");
   if (!entry) return false;
-  entry(host, &bets);
+  entry(host, &bets.bets());
   return true;
 }
 

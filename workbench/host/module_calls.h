@@ -7,6 +7,7 @@
 #include "common/host.h"
 #include "common/prompter.h"
 #include "workbench/host/module_table.h"
+#include "workbench/selection/bet_list.h"
 
 // Loading a module and calling its entry. A missing library or entry ends the command silently (the
 // loader's reason goes to stderr); so does a module that wants the drawn-issue count when the count
@@ -23,7 +24,7 @@ bool CallGuideModule(const GuideModule& module, HostApplication* host);
 bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host);
 bool CallCheckOut(HostApplication* host, std::string_view issue);
 // "中奖查询": an empty bet list is refused with "没有投注结果" before any module is loaded.
-bool CallPrize(HostApplication* host, const std::vector<std::string>& bets, Prompter& prompter);
+bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
 
 // The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
 std::string DrawnIssueCount();

@@ -111,10 +111,6 @@ void NumberSelection::SetGroupTypeIndex(int index) {
 
 // --- bet list ---
 
-std::string NumberSelection::RowLabel(std::size_t row) const {
-  return (numbering_ == RowNumbering::kSpaced ? " " : "") + std::to_string(row);
-}
-
 bool NumberSelection::Generate(Prompter& prompter) {
   static constexpr const char* kMissing[] = {"请选择百位数！", "请选择十位数！", "请选择个位数！"};
   if (issue_.empty()) {
@@ -130,8 +126,7 @@ bool NumberSelection::Generate(Prompter& prompter) {
   for (const std::string& s : selections_) {
     if (!IsDigitText(s)) return false;
   }
-  bets_ = GenerateBets(selections_[0], selections_[1], selections_[2], bet_type_);
-  numbering_ = RowNumbering::kSpaced;
+  bets_.Replace(GenerateBets(selections_[0], selections_[1], selections_[2], bet_type_));
   const bool direct = bet_type_ == kDirectBet;
   buttons_.to_group_six = direct;
   buttons_.to_group_three = direct;
@@ -143,8 +138,7 @@ bool NumberSelection::Generate(Prompter& prompter) {
 
 void NumberSelection::ReplaceWithGroupList(std::vector<std::string> forms,
                                            std::string_view bet_type, int item) {
-  bets_ = std::move(forms);
-  numbering_ = RowNumbering::kSpaced;
+  bets_.Replace(std::move(forms));
   buttons_.to_group_six = false;
   buttons_.to_group_three = false;
   buttons_.toggle = true;
@@ -156,7 +150,7 @@ void NumberSelection::ReplaceWithGroupList(std::vector<std::string> forms,
 }
 
 void NumberSelection::ConvertToGroupSix(Prompter& prompter) {
-  std::vector<std::string> forms = GroupSixForms(bets_);
+  std::vector<std::string> forms = GroupSixForms(bets_.bets());
   if (forms.empty()) {
     prompter.Tell("投注结果中没有组六码！");
     return;
@@ -165,7 +159,7 @@ void NumberSelection::ConvertToGroupSix(Prompter& prompter) {
 }
 
 void NumberSelection::ConvertToGroupThree(Prompter& prompter) {
-  std::vector<std::string> forms = GroupThreeForms(bets_);
+  std::vector<std::string> forms = GroupThreeForms(bets_.bets());
   if (forms.empty()) {
     prompter.Tell("投注结果中没有组三码！");
     return;
@@ -175,14 +169,13 @@ void NumberSelection::ConvertToGroupThree(Prompter& prompter) {
 
 void NumberSelection::ConvertToggle() {
   if (buttons_.toggle_caption == kToGroupCaption) {
-    std::vector<std::string> forms = GroupForms(bets_);
+    std::vector<std::string> forms = GroupForms(bets_.bets());
     if (!forms.empty()) ReplaceWithGroupList(std::move(forms), kGroupBet, 0);
     return;
   }
-  std::vector<std::string> direct = DirectArrangements(bets_);
+  std::vector<std::string> direct = DirectArrangements(bets_.bets());
   if (direct.empty()) return;
-  bets_ = std::move(direct);
-  numbering_ = RowNumbering::kSpaced;
+  bets_.Replace(std::move(direct));
   buttons_.to_group_six = true;
   buttons_.to_group_three = true;
   buttons_.toggle = true;
@@ -194,13 +187,12 @@ void NumberSelection::ConvertToggle() {
 }
 
 void NumberSelection::Merge() {
-  bets_ = MergeBets(bets_);
-  numbering_ = RowNumbering::kBare;
+  bets_.Replace(MergeBets(bets_.bets()), RowNumbering::kBare);
 }
 
-void NumberSelection::Reverse() { std::reverse(bets_.begin(), bets_.end()); }
+void NumberSelection::Reverse() { bets_.Reverse(); }
 
-void NumberSelection::Clear() { bets_.clear(); }
+void NumberSelection::Clear() { bets_.Clear(); }
 
 void NumberSelection::Restore(Prompter& prompter) {
   if (!pre_filter_) return;  // no filter has run yet
@@ -208,23 +200,20 @@ void NumberSelection::Restore(Prompter& prompter) {
     prompter.Tell("没有数可恢复", kSystemTitle);
     return;
   }
-  bets_ = *pre_filter_;
-  numbering_ = RowNumbering::kBare;
+  bets_.Replace(*pre_filter_, RowNumbering::kBare);
 }
 
 void NumberSelection::SetBets(std::vector<std::string> bets, RowNumbering numbering) {
-  bets_ = std::move(bets);
-  numbering_ = numbering;
+  bets_.Replace(std::move(bets), numbering);
 }
 
 const std::vector<std::string>& NumberSelection::TakePreFilterCopy() {
-  pre_filter_ = bets_;
+  pre_filter_ = bets_.bets();
   return *pre_filter_;
 }
 
 void NumberSelection::SetFilterResult(std::vector<std::string> survivors) {
-  bets_ = std::move(survivors);
-  numbering_ = RowNumbering::kSpaced;
+  bets_.Replace(std::move(survivors));
   buttons_.filter = true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/prompter.h"
+#include "workbench/selection/bet_list.h"
 
 // The left and right halves of the main window before and after filtering: the three digit
 // selections, the issue, the bet type, the bet list with its conversions, and the pre-filter list
@@ -21,10 +22,6 @@ inline constexpr std::string_view kClearAllPicture = "clearall.bmp";
 inline constexpr std::string_view kSelectAllPicture = "selectall.bmp";
 
 enum class Position { kHundreds = 0, kTens = 1, kUnits = 2 };
-
-// How the grid's number column labels rows: " 1" after generation, conversion and filtering, "1"
-// after a merge or a restore.
-enum class RowNumbering { kSpaced, kBare };
 
 struct BetButtons {
   bool to_group_six = false;    // "转成组六"
@@ -78,11 +75,8 @@ class NumberSelection {
   const std::string& bet_type() const { return bet_type_; }
 
   // --- bet list ---
-  const std::vector<std::string>& bets() const { return bets_; }
-  std::size_t bet_count() const { return bets_.size(); }
-  std::size_t bet_amount() const { return 2 * bets_.size(); }
-  RowNumbering row_numbering() const { return numbering_; }
-  std::string RowLabel(std::size_t row) const;  // row from 1
+  const BetList& bet_list() const { return bets_; }
+  const std::vector<std::string>& bets() const { return bets_.bets(); }
   const BetButtons& buttons() const { return buttons_; }
 
   // "投注": the checks, then the list. True when a list was made (the caller then commits the
@@ -122,8 +116,7 @@ class NumberSelection {
   int group_type_index_ = 0;
   std::string bet_type_;
 
-  std::vector<std::string> bets_;
-  RowNumbering numbering_ = RowNumbering::kSpaced;
+  BetList bets_;
   BetButtons buttons_;
   std::optional<std::vector<std::string>> pre_filter_;
 };

@@ -72,10 +72,10 @@ void BetGrid::Render() {
   toggle_->setText(Qs(b.toggle_caption));
 
   const auto& bets = selection_.bets();
-  if (filled_ && bets == shown_ && selection_.row_numbering() == shown_numbering_) return;
+  if (filled_ && bets == shown_ && selection_.bet_list().numbering() == shown_numbering_) return;
   filled_ = true;
   shown_ = bets;
-  shown_numbering_ = selection_.row_numbering();
+  shown_numbering_ = selection_.bet_list().numbering();
   table_->setUpdatesEnabled(false);
   if (bets.empty()) {
     table_->setRowCount(1);
@@ -85,7 +85,7 @@ void BetGrid::Render() {
     table_->setRowCount(static_cast<int>(bets.size()));
     for (std::size_t i = 0; i < bets.size(); ++i) {
       const int row = static_cast<int>(i);
-      table_->setItem(row, 0, Cell(Qs(selection_.RowLabel(i + 1))));
+      table_->setItem(row, 0, Cell(Qs(selection_.bet_list().RowLabel(i + 1))));
       table_->setItem(row, 1, Cell(Qs(bets[i])));
     }
   }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +22,7 @@
 #include "common/text.h"
 #include "database/database_path.h"
 #include "ui/message_box_prompter.h"
+#include "ui/qt_file_dialogs.h"
 #include "ui/wait_dialog_module.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/host/issue_list.h"
@@ -39,6 +39,7 @@ namespace kelto {
 namespace {
 
 constexpr const char* kCaption = "Kelto排列三Zerran";
+constexpr const char* kSettingsFileFilter = "(设置文件).ksx (*.ksx)";
 
 // The progress dialog deletes itself on Finish; the run only borrows it.
 class BorrowedWaitDialog : public WaitDialog {
@@ -62,10 +63,13 @@ std::optional<std::int64_t> IssueNumber(std::string_view issue) {
 
 }  // namespace
 
-TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter, QWidget* parent)
+TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter,
+                                 FileDialogs* files, QWidget* parent)
     : QDialog(parent),
       own_prompter_(prompter ? nullptr : std::make_unique<ui::MessageBoxPrompter>(this)),
       prompter_(prompter ? *prompter : *own_prompter_),
+      own_files_(files ? nullptr : std::make_unique<ui::QtFileDialogs>(this)),
+      files_(files ? *files : *own_files_),
       session_(selection_, panel_, ProgramFolder() / kTempSettingsName),
       links_(std::make_unique<WebLinks>(SoftInfo{})) {
   if (host && host->icon) icon_ = *host->icon;
@@ -252,7 +256,7 @@ void TKelto3DMianFrm::CheckOut() {
 }
 
 void TKelto3DMianFrm::PrizeQuery() {
-  HostModule([&] { return CallPrize(&host_, selection_.bets(), prompter_); });
+  HostModule([&] { return CallPrize(&host_, selection_.bet_list(), prompter_); });
 }
 
 void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
@@ -269,14 +273,12 @@ void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
 }
 
 void TKelto3DMianFrm::SaveSettingsFile() {
-  const QString folder = QString::fromStdString((ProgramFolder() / "Schemas").string());
-  const QString name = Qs(DefaultSettingsFileName(selection_.issue()));
-  const QString path = QFileDialog::getSaveFileName(this, {}, folder + QLatin1Char('/') + name,
-                                                    QStringLiteral("(设置文件).ksx (*.ksx)"),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite);
-  if (path.isEmpty()) return;
+  const std::string folder = (ProgramFolder() / "Schemas").string();
+  const std::optional<std::string> path = files_.AskSavePath(
+      {}, folder, DefaultSettingsFileName(selection_.issue()), kSettingsFileFilter);
+  if (!path) return;
   std::string error;
-  if (!session_.SaveUserFile(path.toStdString(), prompter_, &error) && !error.empty()) {
+  if (!session_.SaveUserFile(*path, prompter_, &error) && !error.empty()) {
     prompter_.Tell(error, kSystemTitle, PromptIcon::kError);
   }
 }
@@ -285,11 +287,10 @@ void TKelto3DMianFrm::OpenSettingsFile() {
   session_.ResetForOpen();
   fields_.Reset();
   Render();
-  const QString folder = QString::fromStdString((ProgramFolder() / "Schemas").string());
-  const QString path =
-      QFileDialog::getOpenFileName(this, {}, folder, QStringLiteral("(设置文件).ksx (*.ksx)"));
-  if (path.isEmpty()) return;
-  session_.OpenUserFile(path.toStdString(), prompter_);
+  const std::string folder = (ProgramFolder() / "Schemas").string();
+  const std::optional<std::string> path = files_.AskOpenPath({}, folder, kSettingsFileFilter);
+  if (!path) return;
+  session_.OpenUserFile(*path, prompter_);
   ShowDrawTime();
   Render();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_dialogs.h"
 #include "common/host.h"
 #include "common/prompter.h"
 #include "workbench/host/condition_fields.h"
@@ -34,9 +35,10 @@ class SelectionPanel;
 // ~Temp.ksx.
 class TKelto3DMianFrm : public QDialog {
  public:
-  // `prompter` answers the window's questions and refusals; null means message boxes.
+  // `prompter` answers the window's questions and refusals, `files` its file dialogs; null means
+  // the real message boxes and file dialogs.
   TKelto3DMianFrm(const HostApplication* host, Prompter* prompter = nullptr,
-                  QWidget* parent = nullptr);
+                  FileDialogs* files = nullptr, QWidget* parent = nullptr);
   ~TKelto3DMianFrm() override;
 
   // Redraws every panel from the models.
@@ -93,6 +95,8 @@ class TKelto3DMianFrm : public QDialog {
   QIcon icon_;
   std::unique_ptr<Prompter> own_prompter_;
   Prompter& prompter_;
+  std::unique_ptr<FileDialogs> own_files_;
+  FileDialogs& files_;
 
   NumberSelection selection_;
   FilterPanel panel_;

@@ -201,8 +201,8 @@ void SelectionPanel::Render() {
     group_type_->setCurrentIndex(selection_.group_type_index());
   }
   bet_type_->setText(Qs(selection_.bet_type()));
-  count_->setText(QString::number(selection_.bet_count()));
-  amount_->setText(QString::number(selection_.bet_amount()));
+  count_->setText(QString::number(selection_.bet_list().count()));
+  amount_->setText(QString::number(selection_.bet_list().amount()));
 }
 
 }  // namespace kelto

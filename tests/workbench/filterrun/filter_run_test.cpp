@@ -65,7 +65,7 @@ TEST_F(FilterRunTest, NoRowOnKeepsTheListAndRenumbersIt) {
   selection.SetBets({"005", " 001 ", "005"}, RowNumbering::kBare);
   RunFilter(selection, panel, history, prompter);
   EXPECT_EQ(selection.bets(), (Bets{"005", "001", "005"}));
-  EXPECT_EQ(selection.RowLabel(1), " 1");
+  EXPECT_EQ(selection.bet_list().RowLabel(1), " 1");
   EXPECT_TRUE(selection.buttons().filter);
   EXPECT_TRUE(prompter.prompts().empty());
 }
@@ -214,8 +214,8 @@ TEST_F(FilterRunTest, AnEmptyResultCanBeRestored) {
   selection.SetBets({"123", "456"});
   Range(kSumRow, 27, 27);
   RunFilter(selection, panel, history, prompter);
-  EXPECT_EQ(selection.bet_count(), 0u);
-  EXPECT_EQ(selection.bet_amount(), 0u);
+  EXPECT_EQ(selection.bet_list().count(), 0u);
+  EXPECT_EQ(selection.bet_list().amount(), 0u);
   selection.Restore(prompter);
   EXPECT_EQ(selection.bets(), (Bets{"123", "456"}));
 }

@@ -182,10 +182,10 @@ TEST(ModuleCalls, MissingModulesAreSilentAndAnEmptyListIsRefused) {
   HostApplication host;
   EXPECT_FALSE(CallRowModule(*FindRowModule(18), &host, "2024001"));
   EXPECT_FALSE(CallCheckOut(&host, "2024001"));
-  EXPECT_FALSE(CallPrize(&host, {"123"}, prompter));
+  EXPECT_FALSE(CallPrize(&host, BetList({"123"}), prompter));
   EXPECT_TRUE(prompter.prompts().empty());
 
-  EXPECT_FALSE(CallPrize(&host, {}, prompter));
+  EXPECT_FALSE(CallPrize(&host, BetList(), prompter));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0],
             (Prompt{"没有投注结果", kSystemTitle, PromptIcon::kError, PromptButtons::kOk}));

@@ -156,9 +156,9 @@ TEST_F(NumberSelectionTest, GenerationChecksComeInOrderAndChangeNothing) {
 TEST_F(NumberSelectionTest, GenerationSetsButtonsByBetType) {
   Pick("12", "12", "3");
   ASSERT_TRUE(model.Generate(prompter));
-  EXPECT_EQ(model.bet_count(), 4u);
-  EXPECT_EQ(model.bet_amount(), 8u);
-  EXPECT_EQ(model.RowLabel(1), " 1");
+  EXPECT_EQ(model.bet_list().count(), 4u);
+  EXPECT_EQ(model.bet_list().amount(), 8u);
+  EXPECT_EQ(model.bet_list().RowLabel(1), " 1");
   EXPECT_TRUE(model.buttons().to_group_six);
   EXPECT_TRUE(model.buttons().to_group_three);
   EXPECT_TRUE(model.buttons().toggle);
@@ -219,7 +219,7 @@ TEST_F(NumberSelectionTest, GroupConversionsSetTypeButtonsAndNumbering) {
     m.ChooseDirect();
     m.SetBets({"321", "211", "111", "213"});
     m.Merge();
-    ASSERT_EQ(m.RowLabel(1), "1") << c.name;
+    ASSERT_EQ(m.bet_list().RowLabel(1), "1") << c.name;
     c.convert(m, prompter);
     EXPECT_EQ(m.bets(), c.expected) << c.name;
     EXPECT_EQ(m.bet_type(), c.type) << c.name;
@@ -230,7 +230,7 @@ TEST_F(NumberSelectionTest, GroupConversionsSetTypeButtonsAndNumbering) {
     EXPECT_TRUE(m.buttons().toggle) << c.name;
     EXPECT_EQ(m.buttons().toggle_caption, kToDirectCaption) << c.name;
     EXPECT_TRUE(m.buttons().filter) << c.name;
-    EXPECT_EQ(m.RowLabel(1), " 1") << c.name;
+    EXPECT_EQ(m.bet_list().RowLabel(1), " 1") << c.name;
   }
   EXPECT_TRUE(prompter.prompts().empty());
 }
@@ -256,8 +256,8 @@ TEST_F(NumberSelectionTest, AnEmptyGenerationStillReplacesTheList) {
   Pick("1", "1", "1");
   model.ChooseGroupType(2);
   ASSERT_TRUE(model.Generate(prompter));
-  EXPECT_EQ(model.bet_count(), 0u);
-  EXPECT_EQ(model.bet_amount(), 0u);
+  EXPECT_EQ(model.bet_list().count(), 0u);
+  EXPECT_EQ(model.bet_list().amount(), 0u);
   EXPECT_TRUE(model.buttons().filter);
   EXPECT_TRUE(model.buttons().toggle);
   EXPECT_EQ(model.buttons().toggle_caption, kToDirectCaption);
@@ -290,15 +290,15 @@ TEST_F(NumberSelectionTest, ListMaintenance) {
   model.SetBets({"005", "001", "005"});
   model.Merge();
   EXPECT_EQ(model.bets(), (Bets{"001", "005"}));
-  EXPECT_EQ(model.bet_amount(), 4u);
-  EXPECT_EQ(model.RowLabel(2), "2");
+  EXPECT_EQ(model.bet_list().amount(), 4u);
+  EXPECT_EQ(model.bet_list().RowLabel(2), "2");
   model.SetBets({"001", "002", "003"});
   model.Reverse();
   EXPECT_EQ(model.bets(), (Bets{"003", "002", "001"}));
   model.Reverse();
   EXPECT_EQ(model.bets(), (Bets{"001", "002", "003"}));
   model.Clear();
-  EXPECT_EQ(model.bet_count(), 0u);
+  EXPECT_EQ(model.bet_list().count(), 0u);
 }
 
 TEST_F(NumberSelectionTest, RestoreNeedsAFilterRunAndANonEmptyCopy) {
@@ -311,7 +311,7 @@ TEST_F(NumberSelectionTest, RestoreNeedsAFilterRunAndANonEmptyCopy) {
   model.SetFilterResult({});
   model.Restore(prompter);
   EXPECT_EQ(model.bets(), Bets{"123"});
-  EXPECT_EQ(model.RowLabel(1), "1");
+  EXPECT_EQ(model.bet_list().RowLabel(1), "1");
 
   model.Clear();
   model.TakePreFilterCopy();

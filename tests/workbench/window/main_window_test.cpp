@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,7 @@ class WorkbenchWindowTest : public ::testing::Test {
   }
 
   TKelto3DMianFrm& Open() {
-    window_ = std::make_unique<TKelto3DMianFrm>(nullptr, &prompter_);
+    window_ = std::make_unique<TKelto3DMianFrm>(nullptr, &prompter_, &files_);
     window_->show();
     return *window_;
   }
@@ -139,6 +140,7 @@ class WorkbenchWindowTest : public ::testing::Test {
 
   testing::TempDrawDatabase db_;
   ScriptedPrompter prompter_;
+  ScriptedFileDialogs files_;
   std::unique_ptr<TKelto3DMianFrm> window_;
 };
 
@@ -294,7 +296,7 @@ TEST_F(WorkbenchWindowTest, HeavyRowsRunUnderTheProgressDialog) {
     Choose(w.selection_panel()->quick_select(p), QStringLiteral("全选"));
   }
   w.Generate();
-  ASSERT_EQ(w.selection().bet_count(), 1000u);
+  ASSERT_EQ(w.selection().bet_list().count(), 1000u);
 
   class ProgressWatch : public QObject {
    public:
@@ -444,6 +446,35 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
   Activate();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9"));
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "79");
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+TEST_F(WorkbenchWindowTest, SettingsFilesAreChosenThroughTheFileDialogs) {
+  TKelto3DMianFrm& w = Open();
+  const std::string schemas = (db_.dir() / "Schemas").string();
+  const fs::path saved = db_.dir() / "Schemas" / "mine.ksx";
+  fs::create_directories(saved.parent_path());
+  w.selection().SetSelection(Position::kHundreds, "135");
+  files_.Script(saved.string());
+  w.FindAction(QStringLiteral("保存投注设置"))->trigger();
+  ASSERT_EQ(files_.requests().size(), 1u);
+  EXPECT_EQ(files_.requests()[0], (FileDialogRequest{FileDialogKind::kSave, "", schemas,
+                                                     "2024003投注设置.ksx",
+                                                     "(设置文件).ksx (*.ksx)"}));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(text::ReadTextFile(saved, lines));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "第一位(百)=135"), lines.end());
+
+  // A cancelled open dialog still leaves the reset behind and loads nothing.
+  w.FindAction(QStringLiteral("调出投注设置"))->trigger();
+  EXPECT_EQ(files_.requests().back().kind, FileDialogKind::kOpen);
+  EXPECT_EQ(files_.requests().back().start_dir, schemas);
+  EXPECT_EQ(w.selection().selection(Position::kHundreds), "");
+
+  files_.Script(saved.string());
+  w.FindAction(QStringLiteral("调出投注设置"))->trigger();
+  EXPECT_EQ(w.selection_panel()->selection_field(Position::kHundreds)->text(), "135");
+  EXPECT_EQ(files_.unanswered(), 1);
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 

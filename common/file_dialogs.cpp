@@ -1,0 +1,46 @@
+#include "common/file_dialogs.h"
+
+namespace kelto {
+
+FileDialogs::~FileDialogs() = default;
+
+std::optional<std::string> ScriptedFileDialogs::Next(FileDialogRequest request) {
+  requests_.push_back(std::move(request));
+  if (answers_.empty()) {
+    ++unanswered_;
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedFileDialogs::AskOpenPath(const std::string& title,
+                                                            const std::string& start_dir,
+                                                            const std::string& filters) {
+  return Next({FileDialogKind::kOpen, title, start_dir, {}, filters});
+}
+
+std::optional<std::string> ScriptedFileDialogs::AskSavePath(const std::string& title,
+                                                            const std::string& start_dir,
+                                                            const std::string& default_name,
+                                                            const std::string& filters) {
+  return Next({FileDialogKind::kSave, title, start_dir, default_name, filters});
+}
+
+std::string DefaultSuffixOfFilters(const std::string& filters) {
+  // The patterns sit inside the last parentheses of the first filter: "name (*.a *.b)".
+  const std::string first = filters.substr(0, filters.find(";;"));
+  const std::size_t open = first.rfind('(');
+  const std::size_t close = first.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return {};
+  std::string pattern = first.substr(open + 1, close - open - 1);
+  pattern = pattern.substr(0, pattern.find(' '));
+  const std::size_t dot = pattern.rfind('.');
+  if (dot == std::string::npos) return {};
+  std::string suffix = pattern.substr(dot + 1);
+  if (suffix.find_first_of("*?[]") != std::string::npos) return {};
+  return suffix;
+}
+
+}  // namespace kelto
