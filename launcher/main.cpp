@@ -2,7 +2,9 @@
 #include <QApplication>
 
 #include "common/messages.h"
+#include "common/module_contract.h"
 #include "launcher/start_window.h"
+#include "ui/message_box_prompter.h"
 #include "ui/translations.h"
 
 namespace {
@@ -32,10 +34,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8("Kelto排列三Zerran"));
   kelto::InstallChineseTranslations(&app);
+  // An error inside a module's entry is shown in a message box naming the module; the workbench
+  // shows it through its own window while that is up.
+  kelto::ui::MessageBoxPrompter entry_errors;
+  kelto::SetEntryFailureReporter(kelto::EntryFailuresTo(entry_errors));
   kelto::Tfapply window;
   window.setAttribute(Qt::WA_DeleteOnClose, false);
   CancelHandler handler(&window);
   app.installEventFilter(&handler);
   window.show();
-  return app.exec();
+  const int result = app.exec();
+  kelto::SetEntryFailureReporter({});
+  return result;
 }

@@ -13,6 +13,7 @@
 
 #include "common/host.h"
 #include "common/http_client.h"
+#include "common/module_contract.h"
 #include "common/modules.h"
 #include "common/program_folder.h"
 #include "common/soft_info.h"
@@ -22,8 +23,6 @@
 
 namespace kelto {
 namespace {
-
-using MainFormEntry = void(HostApplication*);
 
 // A picture button painted in code: a rounded plate with its caption.
 class PictureButton : public QAbstractButton {

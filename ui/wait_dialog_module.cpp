@@ -1,5 +1,6 @@
 #include "ui/wait_dialog_module.h"
 
+#include "common/module_contract.h"
 #include "common/modules.h"
 
 namespace kelto::ui {
@@ -13,8 +14,7 @@ WaitDialog* OpenWaitDialog(WaitModule which, QWidget* parent) {
                                         {"sBusyUpdate", "GetsBusyUpdateFrm"},
                                         {"sBusyVerify", "GetValidateWaitFrm"}};
   const Module& m = kModules[static_cast<int>(which)];
-  using Entry = void(WaitDialog**, QWidget*);
-  Entry* entry = modules::FindEntryAs<Entry>(modules::ModulePath("Forms", m.name), m.entry);
+  auto* entry = modules::FindEntryAs<WaitDialogEntry>(modules::ModulePath("Forms", m.name), m.entry);
   if (!entry) return nullptr;
   WaitDialog* dialog = nullptr;
   entry(&dialog, parent);

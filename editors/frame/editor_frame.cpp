@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/messages.h"
+#include "common/module_contract.h"
 #include "common/program_folder.h"
 #include "ui/message_box_prompter.h"
 
@@ -21,7 +22,6 @@ namespace kelto::editors {
 namespace {
 
 constexpr char kWorkbenchTitle[] = "Kelto3DMianFrm";
-constexpr char kTempSettings[] = "~Temp.ksx";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -147,7 +147,7 @@ void EditorFrame::BuildSharedWidgets() {
 }
 
 void EditorFrame::StartUp() {
-  const std::filesystem::path temp = ProgramFolder() / kTempSettings;
+  const std::filesystem::path temp = ProgramFolder() / kTempSettingsName;
   std::error_code ec;
   if (!std::filesystem::exists(temp, ec)) return;
   if (LoadEntryFrom(temp)) SetLoadedStatus();
@@ -240,8 +240,9 @@ void EditorFrame::PostMessage(int id) { messages::Post(WorkbenchWindow(), id); }
 
 void EditorFrame::Confirm() {
   file_map_.Close();
-  file_map_.Open();
-  if (!SaveEntryTo(ProgramFolder() / kTempSettings)) return;
+  // Without a block the confirm still goes on: the workbench then finds no block, or an old one.
+  if (!file_map_.Open()) prompter().Tell("文件映射创建失败！");
+  if (!SaveEntryTo(ProgramFolder() / kTempSettingsName)) return;
   const std::vector<std::string> rows = Rows();
   if (!rows.empty()) {
     file_map_.Fill(info_.caption, Band(), rows);

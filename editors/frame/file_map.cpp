@@ -15,11 +15,6 @@ std::unique_ptr<SharedMemoryBlock>& KeptBlock() {
   return kept;
 }
 
-void WriteHandle(unsigned char* block, std::uint32_t handle) {
-  for (int i = 0; i < 4; ++i)
-    block[kFileMapConditionTextOffset + i] = static_cast<unsigned char>(handle >> (8 * i));
-}
-
 }  // namespace
 
 std::string HandOverText(const ToleranceBand& band, const std::vector<std::string>& rows) {
@@ -31,13 +26,6 @@ std::string HandOverText(const ToleranceBand& band, const std::vector<std::strin
   std::string text = band.on ? ToleranceItem(band.lower, band.upper) + "\r\n" : std::string();
   text += text::Trim(list);
   return text;
-}
-
-std::uint32_t ReadConditionTextHandle(const unsigned char* block) {
-  std::uint32_t handle = 0;
-  for (int i = 0; i < 4; ++i)
-    handle |= static_cast<std::uint32_t>(block[kFileMapConditionTextOffset + i]) << (8 * i);
-  return handle;
 }
 
 FileMapView::FileMapView() = default;
@@ -53,11 +41,11 @@ void FileMapView::Fill(std::string_view caption, const ToleranceBand& band,
   if (!block_) return;
   unsigned char* data = block_->data();
   const ShortString counted = ShortString::FromUtf8(caption);
-  data[0] = counted.length;
-  std::memcpy(data + 1, counted.data, counted.length);
+  data[kFileMapCaptionOffset] = counted.length;
+  std::memcpy(data + kFileMapCaptionOffset + 1, counted.data, counted.length);
 
-  const std::uint32_t old_handle = ReadConditionTextHandle(data);
-  WriteHandle(data, string_heap::Create(HandOverText(band, rows)));
+  const std::uint32_t old_handle = ReadFileMapConditionTextHandle(data);
+  WriteFileMapConditionTextHandle(data, string_heap::Create(HandOverText(band, rows)));
   string_heap::Release(old_handle);
 
   data[kFileMapToleranceOnOffset] = band.on ? 1 : 0;

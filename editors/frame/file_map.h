@@ -7,34 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "common/module_contract.h"
 #include "editors/frame/filter_entry.h"
 
 namespace kelto {
 class SharedMemoryBlock;
 }
 
-// The named block "FileMap" through which an editor hands its conditions to the workbench:
-//   offset   0  256 bytes  Caption        counted string, GBK (the section key: length 8 + 8 bytes)
-//   offset 256    4 bytes  ConditionText  handle into the shared string heap (0 = none),
-//   little-endian offset 260    1 byte   ToleranceOn    1 when the band is ticked offset 261    1
-//   byte   ToleranceMin   lower bound modulo 256 offset 262    1 byte   ToleranceMax   upper bound
-//   modulo 256
-// The heap text behind ConditionText is UTF-8, like every text inside the program: the band line
-// (if ticked) and the conditions, one per line, joined by CR LF without a final line break.
+// The editor's side of the named block "FileMap" (layout in common/module_contract.h), through which
+// an editor hands its conditions to the workbench.
 namespace kelto::editors {
-
-inline constexpr std::string_view kFileMapName = "FileMap";
-inline constexpr std::size_t kFileMapSize = 264;
-inline constexpr std::size_t kFileMapConditionTextOffset = 256;
-inline constexpr std::size_t kFileMapToleranceOnOffset = 260;
-inline constexpr std::size_t kFileMapToleranceMinOffset = 261;
-inline constexpr std::size_t kFileMapToleranceMaxOffset = 262;
 
 // The hand-over text the workbench shows in the row's condition field.
 std::string HandOverText(const ToleranceBand& band, const std::vector<std::string>& rows);
-
-// The ConditionText handle stored in a mapped block.
-std::uint32_t ReadConditionTextHandle(const unsigned char* block);
 
 // An editor form's handle on the block: empty until Open.
 class FileMapView {

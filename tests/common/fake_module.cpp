@@ -1,2 +1,3 @@
 // A plug-in built only for the loader's tests.
-extern "C" __attribute__((visibility("default"))) int GetFakeFrmClass(int x) { return x * 2; }
+#include "common/module_contract.h"
+KELTO_MODULE_ENTRY int GetFakeFrmClass(int x) { return x * 2; }

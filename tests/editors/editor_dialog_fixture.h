@@ -82,7 +82,7 @@ class EditorDialogTest : public ::testing::Test {
     std::unique_ptr<SharedMemoryBlock> block = SharedMemoryBlock::Open(kFileMapName, kFileMapSize);
     if (!block) return "<no block>";
     std::string text;
-    if (!string_heap::Get(ReadConditionTextHandle(block->data()), text)) return "<no text>";
+    if (!string_heap::Get(ReadFileMapConditionTextHandle(block->data()), text)) return "<no text>";
     return text;
   }
 

@@ -223,7 +223,7 @@ TEST(FileMapViewTest, FillWritesTheBlockAndTheKeptHandleOutlivesTheView) {
   EXPECT_EQ(data[kFileMapToleranceOnOffset], 1);
   EXPECT_EQ(data[kFileMapToleranceMinOffset], 1);
   EXPECT_EQ(data[kFileMapToleranceMaxOffset], 300 % 256);
-  first_text = ReadConditionTextHandle(data);
+  first_text = ReadFileMapConditionTextHandle(data);
   std::string handed_over;
   ASSERT_TRUE(string_heap::Get(first_text, handed_over));
   EXPECT_EQ(handed_over, "E|1-300\r\nK|和尾值:1");
@@ -233,7 +233,7 @@ TEST(FileMapViewTest, FillWritesTheBlockAndTheKeptHandleOutlivesTheView) {
   ASSERT_TRUE(again.Open());
   again.Fill("合值过滤", {}, {"D|和尾值:0"});
   EXPECT_FALSE(string_heap::Get(first_text, handed_over));
-  ASSERT_TRUE(string_heap::Get(ReadConditionTextHandle(data), handed_over));
+  ASSERT_TRUE(string_heap::Get(ReadFileMapConditionTextHandle(data), handed_over));
   EXPECT_EQ(handed_over, "D|和尾值:0");
   EXPECT_EQ(data[kFileMapToleranceOnOffset], 0);
 }

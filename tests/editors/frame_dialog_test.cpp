@@ -1,4 +1,8 @@
 // The behaviour every editor shares, shown on the sum-value and intelligent editors.
+#include <stdexcept>
+
+#include "common/module_contract.h"
+#include "editors/frame/editor_entry.h"
 #include "editors/sSmartPick/intelligence_form.h"
 #include "editors/sTotals/summ_value_form.h"
 #include "tests/editors/editor_dialog_fixture.h"
@@ -103,6 +107,40 @@ TEST_F(EditorDialogTest, ConfirmWritesTheEntryFillsTheBlockAndPostsTheMessage) {
   // The block outlives the form until the workbench has read it.
   EXPECT_EQ(HandedOver(), "E|0-1\r\nK|和尾值:1,3\r\nD|和尾值:0");
   EXPECT_EQ(Posted(), Strings{"SummValue"});
+}
+
+TEST_F(EditorDialogTest, ABlockThatCannotBeCreatedIsReportedAndTheConfirmGoesOn) {
+  // A directory under the block's system name makes creating the block fail, as a full or
+  // forbidden shared-memory area would.
+  const std::filesystem::path taken =
+      std::filesystem::path("/dev/shm") / ("kelto-" + std::to_string(::getpid()) + "-FileMap");
+  if (std::filesystem::exists(taken)) GTEST_SKIP() << "an earlier test in this process keeps the block";
+  ASSERT_TRUE(std::filesystem::create_directory(taken));
+  auto form = Open<TSummValueForm>();
+  Tick(*form, {4});
+  Press(form.get(), "addButton");
+  Press(form.get(), "confirmButton");
+  std::filesystem::remove(taken);
+
+  EXPECT_EQ(prompter_.texts(), Strings{"文件映射创建失败！"});
+  EXPECT_EQ(Lines(Temp()), (Strings{"[过滤]", "合值过滤=K|和尾值:4"}));
+  EXPECT_EQ(HandedOver(), "<no block>");
+  EXPECT_EQ(Posted(), Strings{"SummValue"});
+}
+
+// A form that fails while it is being built.
+class BrokenForm : public QDialog {
+ public:
+  explicit BrokenForm(QWidget* parent) : QDialog(parent) { throw std::runtime_error("坏了"); }
+};
+
+TEST_F(EditorDialogTest, AnErrorInsideTheEntryIsReportedAndReadsAsNoResult) {
+  EntryFailureReporter outer = SetEntryFailureReporter(EntryFailuresTo(prompter_));
+  HostApplication host{qApp, nullptr, nullptr};
+  EXPECT_EQ(RunEditorModally<BrokenForm>("sTotals", &host), 0);
+  SetEntryFailureReporter(std::move(outer));
+  EXPECT_EQ(prompter_.prompts(),
+            (std::vector<Prompt>{{"坏了", "sTotals", PromptIcon::kError, PromptButtons::kOk}}));
 }
 
 TEST_F(EditorDialogTest, ConfirmWithAnEmptyListRemovesTheEntryAndPostsNull) {

@@ -2,8 +2,9 @@
 // window closes, posting "Cancel".
 #include "common/host.h"
 #include "common/messages.h"
+#include "common/module_contract.h"
 
-extern "C" __attribute__((visibility("default"))) void GetMainFormClass(
+KELTO_MODULE_ENTRY void GetMainFormClass(
     kelto::HostApplication* host) {
   if (host && host->application)
     kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));

@@ -3,12 +3,9 @@
 namespace kelto {
 namespace {
 
-// The enable box goes off and the "设置" button with it; the tolerance box keeps its state, as the
-// message leaves it alone.
-void SwitchOff(FilterPanel& panel, int row) {
-  panel.row(row).on = false;
-  panel.row(row).value_enabled = false;
-}
+// Exactly what unchecking the enable box by hand does: the "设置" button and the tolerance box are
+// disabled (the tolerance mark stays) and the group's "全选" is cleared.
+void SwitchOff(FilterPanel& panel, int row) { panel.SetRowOn(row, false); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "workbench/host/module_calls.h"
 
+#include "common/module_contract.h"
 #include "common/modules.h"
 #include "common/short_string.h"
 #include "database/named_queries.h"
@@ -7,33 +8,29 @@
 namespace kelto {
 namespace {
 
-using AppEntry = void(HostApplication*);
-using AppTextEntry = void(HostApplication*, const ShortString*);
-using TextAppEntry = void(const ShortString*, HostApplication*);
-
 bool Call(std::string_view folder, std::string_view name, std::string_view entry_name,
           ModuleArgs args, HostApplication* host, std::string_view issue) {
   void* entry = modules::FindEntry(modules::ModulePath(folder, name), entry_name).entry;
   if (!entry) return false;
   switch (args) {
     case ModuleArgs::kApplication:
-      reinterpret_cast<AppEntry*>(entry)(host);
+      reinterpret_cast<ApplicationEntry*>(entry)(host);
       return true;
     case ModuleArgs::kApplicationCount: {
       const std::string count = DrawnIssueCount();
       if (count.empty()) return false;
       const ShortString arg = ShortString::FromUtf8(count);
-      reinterpret_cast<AppTextEntry*>(entry)(host, &arg);
+      reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
     case ModuleArgs::kApplicationIssue: {
       const ShortString arg = ShortString::FromUtf8(issue);
-      reinterpret_cast<AppTextEntry*>(entry)(host, &arg);
+      reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
     case ModuleArgs::kIssueApplication: {
       const ShortString arg = ShortString::FromUtf8(issue);
-      reinterpret_cast<TextAppEntry*>(entry)(&arg, host);
+      reinterpret_cast<TextApplicationEntry*>(entry)(&arg, host);
       return true;
     }
   }

@@ -14,9 +14,6 @@
 // query fails. Each entry runs its window modally and returns when it closes.
 namespace kelto {
 
-// The entry of the prize query takes the bet list as UTF-8 texts, owned by the workbench.
-using PrizeEntry = void(HostApplication*, const std::vector<std::string>*);
-
 // True when the entry was called.
 bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue);
 bool CallGuideModule(const GuideModule& module, HostApplication* host);

@@ -4,16 +4,12 @@
 #include <optional>
 #include <string>
 
-// Reading the two named blocks modules leave for the workbench. Each read opens the block by name,
-// copies what it needs and closes its handle at once; an absent block reads as nullopt.
-namespace kelto {
+#include "common/module_contract.h"
 
-inline constexpr const char* kFileMapName = "FileMap";
-inline constexpr std::size_t kFileMapSize = 264;
-inline constexpr std::size_t kFileMapConditionTextOffset = 256;  // 32-bit little-endian heap handle
-inline constexpr const char* kGuideMapName = "GuideMap";
-inline constexpr std::size_t kGuideMapSize = 515;
-inline constexpr std::size_t kGuideMapPayloadOffset = 256;
+// Reading the two named blocks modules leave for the workbench (layouts in common/module_contract.h).
+// Each read opens the block by name, copies what it needs and closes its handle at once; an absent
+// block reads as nullopt.
+namespace kelto {
 
 // The hand-over text `ConditionText` refers to (UTF-8, as the editors put it into the string heap).
 // A null or released reference reads as an empty text.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/module_contract.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "workbench/selection/filter_panel.h"
@@ -12,8 +13,6 @@
 // temporary file `~Temp.ksx` that plug-in editors and the history validation share with the
 // workbench, and the user's own `.ksx` files. Each is one call the window makes.
 namespace kelto {
-
-inline constexpr const char* kTempSettingsName = "~Temp.ksx";
 
 class SettingsSession {
  public:

@@ -2,18 +2,17 @@
 // when the workbench window closes.
 #include <QApplication>
 #include <QMessageBox>
-#include <exception>
+#include <type_traits>
 
 #include "common/host.h"
+#include "common/module_contract.h"
 #include "ui/deferred_wait_dialog.h"
 #include "workbench/update/shipped_draws.h"
 #include "workbench/window/main_window.h"
 
-extern "C" __attribute__((visibility("default"))) void GetMainFormClass(
-    kelto::HostApplication* host) {
-  // No exception crosses the module's C entry: whatever escapes the window is shown, as the
-  // standard error box would, and control goes back to the launcher.
-  try {
+KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
+  // Whatever escapes the window goes to the launcher's error box, and control goes back to it.
+  kelto::GuardEntry("KeltoMain", [host] {
     {
       // The first start of a new installation opens on the draw history shipped with it.
       kelto::ui::DeferredWaitDialog dialog(kelto::ui::WaitModule::kUpdate, nullptr);
@@ -25,7 +24,6 @@ extern "C" __attribute__((visibility("default"))) void GetMainFormClass(
     }
     kelto::TKelto3DMianFrm window(host);
     window.exec();
-  } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromUtf8(e.what()));
-  }
+  });
 }
+static_assert(std::is_same_v<decltype(GetMainFormClass), kelto::MainFormEntry>);

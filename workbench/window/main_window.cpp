@@ -87,9 +87,11 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
   ShowDrawTime();
   selection_.ChooseDirect();
   Render();
+  // Last, so that a constructor that throws leaves no reporter pointing into this window.
+  outer_entry_reporter_ = SetEntryFailureReporter(EntryFailuresTo(prompter_));
 }
 
-TKelto3DMianFrm::~TKelto3DMianFrm() = default;
+TKelto3DMianFrm::~TKelto3DMianFrm() { SetEntryFailureReporter(std::move(outer_entry_reporter_)); }
 
 void TKelto3DMianFrm::BuildLayout() {
   auto* root = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 
 #include "common/file_dialogs.h"
 #include "common/host.h"
+#include "common/module_contract.h"
 #include "common/prompter.h"
 #include "workbench/host/condition_fields.h"
 #include "workbench/host/web_links.h"
@@ -97,6 +98,8 @@ class TKelto3DMianFrm : public QDialog {
   Prompter& prompter_;
   std::unique_ptr<FileDialogs> own_files_;
   FileDialogs& files_;
+  // While the window lives, an error inside a module's entry is shown through its prompter.
+  EntryFailureReporter outer_entry_reporter_;
 
   NumberSelection selection_;
   FilterPanel panel_;

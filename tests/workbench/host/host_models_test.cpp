@@ -152,6 +152,41 @@ TEST(ConditionFieldsTest, BaseCancelAndNullMessages) {
   EXPECT_FALSE(panel.row(kSummValueRow).value_enabled);
 }
 
+TEST(ConditionFieldsTest, AMessageSwitchesARowOffAsTheUserWould) {
+  // The whole group on with total tolerance: every row's tolerance box usable, "全选" checked.
+  auto setup = [](FilterPanel& panel) {
+    panel.SetTotalTolerance(true);
+    panel.SetGroupSelectAll(FilterRow(kSummValueRow).group, true);
+    panel.SetRowTolerance(kSummValueRow, true);
+  };
+  FilterPanel by_hand;
+  setup(by_hand);
+  by_hand.SetRowOn(kSummValueRow, false);
+
+  const struct {
+    const char* message;
+    void (*send)(ConditionFields&, FilterPanel&);
+  } cases[] = {
+      {"Cancel", [](ConditionFields& f, FilterPanel& p) { f.Cancel(p, kSummValueRow); }},
+      {"Null", [](ConditionFields& f, FilterPanel& p) { f.Null(p, kSummValueRow); }},
+  };
+  for (const auto& c : cases) {
+    FilterPanel panel;
+    setup(panel);
+    ASSERT_TRUE(panel.row(kSummValueRow).tolerance_enabled);
+    ConditionFields fields;
+    c.send(fields, panel);
+    const FilterRowState& got = panel.row(kSummValueRow);
+    const FilterRowState& want = by_hand.row(kSummValueRow);
+    EXPECT_EQ(got.on, want.on) << c.message;
+    EXPECT_EQ(got.value_enabled, want.value_enabled) << c.message;
+    EXPECT_EQ(got.tolerance, want.tolerance) << c.message;
+    EXPECT_FALSE(got.tolerance_enabled) << c.message;
+    const RowGroup group = FilterRow(kSummValueRow).group;
+    EXPECT_FALSE(panel.group(group).select_all) << c.message;
+  }
+}
+
 TEST(ModuleTable, EveryEditorRowAndMessageIsKnown) {
   std::set<int> rows;
   for (const RowModule& m : RowModules()) {

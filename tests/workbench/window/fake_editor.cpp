@@ -1,11 +1,13 @@
 // An editor module built only for the tests, installed as a row's editor: when called it hands over
 // the scripted text through FileMap and the string heap, then posts the scripted message, as a real
-// editor does when its window closes.
+// editor does when its window closes. Scripted to fail, it throws inside its entry instead.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "common/host.h"
 #include "common/messages.h"
+#include "common/module_contract.h"
 #include "common/shared_memory.h"
 #include "common/string_heap.h"
 
@@ -14,6 +16,7 @@ namespace {
 std::string g_message = "SummValue";
 std::string g_text;
 bool g_fill = true;
+bool g_throw = false;
 int g_calls = 0;
 std::unique_ptr<kelto::SharedMemoryBlock>
     g_block;  // kept open so the workbench can open it by name
@@ -21,28 +24,36 @@ std::uint32_t g_handle = 0;
 
 void Run() {
   ++g_calls;
+  if (g_throw) {
+    g_throw = false;
+    throw std::runtime_error(g_text);
+  }
   if (g_fill) {
-    if (!g_block) g_block = kelto::SharedMemoryBlock::CreateOrOpen("FileMap", 264);
+    if (!g_block) g_block = kelto::SharedMemoryBlock::CreateOrOpen(kelto::kFileMapName, kelto::kFileMapSize);
     kelto::string_heap::Release(g_handle);
     g_handle = kelto::string_heap::Create(g_text);
-    unsigned char* p = g_block->data() + 256;
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(g_handle >> (8 * i));
+    kelto::WriteFileMapConditionTextHandle(g_block->data(), g_handle);
   }
   kelto::messages::Post(nullptr, kelto::messages::Register(g_message));
 }
 
 }  // namespace
 
-#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
-
 // What the next call does: fill FileMap with `text` (when `fill`) and post `message`.
-FAKE_EXPORT void FakeEditorScript(const char* message, const char* text, bool fill) {
+KELTO_MODULE_ENTRY void FakeEditorScript(const char* message, const char* text, bool fill) {
   g_message = message;
   g_text = text;
   g_fill = fill;
 }
-FAKE_EXPORT int FakeEditorCalls() { return g_calls; }
+// The next call throws an error with text `what` from inside the entry.
+KELTO_MODULE_ENTRY void FakeEditorScriptError(const char* what) {
+  g_text = what;
+  g_throw = true;
+}
+KELTO_MODULE_ENTRY int FakeEditorCalls() { return g_calls; }
 
-FAKE_EXPORT void GetSummValueFrmClass(kelto::HostApplication* host) {
-  if (host && host->application) Run();
+KELTO_MODULE_ENTRY void GetSummValueFrmClass(kelto::HostApplication* host) {
+  kelto::GuardEntry("sTotals", [host] {
+    if (host && host->application) Run();
+  });
 }

@@ -385,6 +385,30 @@ TEST_F(WorkbenchWindowTest, MissingEditorModulesDoNothing) {
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 
+TEST_F(WorkbenchWindowTest, AnErrorInsideAnEditorIsShownNamingTheModule) {
+  TKelto3DMianFrm& w = Open();
+  ShowTab(2);
+  const FilterTabs::RowWidgets& row = w.filter_tabs()->row(kSummValueRow);
+  QTest::mouseClick(row.enable, Qt::LeftButton);
+  void* lib = dlopen(KELTO_FAKE_EDITOR, RTLD_NOW);
+  ASSERT_TRUE(lib);
+  auto* fail = reinterpret_cast<void (*)(const char*)>(dlsym(lib, "FakeEditorScriptError"));
+  ASSERT_TRUE(fail);
+  fail("条件文件已损坏");
+  QTest::mouseClick(row.settings, Qt::LeftButton);
+  Deliver();
+  EXPECT_EQ(prompter_.prompts(), (std::vector<Prompt>{{"条件文件已损坏", "sTotals",
+                                                       PromptIcon::kError, PromptButtons::kOk}}));
+
+  // The workbench stays up and the module works on its next call.
+  ScriptEditor("SummValue", "K|和尾值:2", true);
+  QTest::mouseClick(row.settings, Qt::LeftButton);
+  Deliver();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.panel().row(kSummValueRow).conditions, "K|和尾值:2");
+  EXPECT_EQ(prompter_.prompts().size(), 1u);
+}
+
 TEST_F(WorkbenchWindowTest, GuideStepsThroughSetState) {
   TKelto3DMianFrm& w = Open();
   FilterTabs* tabs = w.filter_tabs();

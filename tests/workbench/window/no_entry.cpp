@@ -1,2 +1,3 @@
 // A module that loads but exports none of the entries the workbench looks for.
-extern "C" __attribute__((visibility("default"))) int NotAnEditorEntry() { return 0; }
+#include "common/module_contract.h"
+KELTO_MODULE_ENTRY int NotAnEditorEntry() { return 0; }
