@@ -70,6 +70,9 @@ class NumberSelection {
   void ChooseGroupType(int index);    // an item of the group-type list
   void SetDirectRadio(bool direct);   // as a settings file sets it ("类型")
   void SetGroupTypeIndex(int index);  // as a settings file sets it ("组选类型")
+  // The reset before opening a settings file: the list goes back on "组合投注", while the radio
+  // and the bet type text stay as they are.
+  void ResetGroupTypeList() { group_type_index_ = 0; }
   bool direct_radio() const { return direct_radio_; }
   int group_type_index() const { return group_type_index_; }
   const std::string& bet_type() const { return bet_type_; }

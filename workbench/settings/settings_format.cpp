@@ -264,6 +264,7 @@ void ResetSetup(NumberSelection& selection, FilterPanel& panel) {
   for (int g = 0; g < kGroupCount; ++g)
     panel.group(static_cast<RowGroup>(g)).select_all = select_all[g];
   selection.ResetSelections();
+  selection.ResetGroupTypeList();
   selection.SelectFirstIssue();
 }
 

@@ -153,8 +153,8 @@ void TKelto3DMianFrm::Render() {
   selection_panel_->Render();
   bet_grid_->Render();
   filter_tabs_->Render();
+  // Only the button waits for the first generation; the menu item (F6) runs on any list.
   filter_button_->setEnabled(selection_.buttons().filter);
-  if (QAction* f6 = FindAction(QStringLiteral("过滤"))) f6->setEnabled(selection_.buttons().filter);
 }
 
 void TKelto3DMianFrm::ShowDrawTime() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -245,7 +246,7 @@ TEST_F(SettingsTest, EveryToleranceMarkSurvivesARoundTrip) {
   EXPECT_FALSE(loaded.row(kSuperRow).tolerance);
 }
 
-TEST_F(SettingsTest, ResetClearsThePanelButKeepsBetTypeListAndSelectAll) {
+TEST_F(SettingsTest, ResetClearsThePanelAndTheGroupTypeButKeepsBetTypeListAndSelectAll) {
   BuildRichSetup();
   panel.SetGroupSelectAll(RowGroup::kD, true);
   selection.SetBets({"123"});
@@ -254,6 +255,7 @@ TEST_F(SettingsTest, ResetClearsThePanelButKeepsBetTypeListAndSelectAll) {
   EXPECT_EQ(selection.issue(), "2024101");
   EXPECT_EQ(selection.selection(Position::kHundreds), "");
   EXPECT_EQ(selection.bet_type(), "组6单投");
+  EXPECT_EQ(selection.group_type_index(), 0);  // the list is back on "组合投注"
   EXPECT_EQ(selection.bets(), Lines{"123"});
   EXPECT_TRUE(panel.group(RowGroup::kD).select_all);
   EXPECT_FALSE(panel.row(18).on);
@@ -261,6 +263,14 @@ TEST_F(SettingsTest, ResetClearsThePanelButKeepsBetTypeListAndSelectAll) {
   EXPECT_EQ(panel.row(2).to, 27);
   EXPECT_TRUE(panel.row(12).digits.none());
   EXPECT_FALSE(panel.total().on);
+
+  // A file without "组选类型" then loads as "组合投注", and that is what a later save writes.
+  const fs::path file = dir / "no_group_type.ksx";
+  WriteGbk(file, {"[投注信息]", "[投注类型]", "类型=2"});
+  ASSERT_TRUE(session.OpenUserFile(file, prompter));
+  EXPECT_EQ(selection.bet_type(), "组合投注");
+  const Lines saved = BuildSettingsLines(selection, panel);
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "组选类型=0"), saved.end());
 }
 
 TEST_F(SettingsTest, UserFilesAskBeforeOverwritingAndReportMissingFiles) {

@@ -553,6 +553,19 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled)
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());
 }
 
+TEST_F(WorkbenchWindowTest, TheFilterMenuItemRunsBeforeTheFirstGeneration) {
+  TKelto3DMianFrm& w = Open();
+  QAction* filter = w.FindAction(QStringLiteral("过滤"));
+  ASSERT_TRUE(filter);
+  EXPECT_FALSE(w.filter_button()->isEnabled());
+  ASSERT_TRUE(filter->isEnabled());
+  filter->trigger();
+  // The run took its (empty) pre-filter copy, so restoring now has nothing to bring back.
+  EXPECT_TRUE(GridBets() == std::vector<std::string>{""});
+  w.FindAction(QStringLiteral("过滤恢复"))->trigger();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"没有数可恢复"});
+}
+
 // The module's export as the launcher calls it: the window runs modally, and closing it posts
 // "Cancel".
 TEST_F(WorkbenchWindowTest, TheModuleEntryRunsTheWindowAndPostsCancelWhenItCloses) {
