@@ -1,4 +1,3 @@
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,13 +51,6 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o) {
     *target = args[++i];
   }
   return !o.settings.empty();
-}
-
-std::optional<std::int64_t> IssueNumber(std::string_view issue) {
-  std::int64_t n = 0;
-  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), n);
-  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return std::nullopt;
-  return n;
 }
 
 // A settings file the loader would pass over in silence is refused; keys it does not know are
@@ -136,7 +128,7 @@ int RunFilter(CommandContext& ctx) {
   std::string issue = o.issue;
   if (issue.empty())
     issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));
-  const std::optional<std::int64_t> issue_number = IssueNumber(issue);
+  const std::optional<std::int64_t> issue_number = text::ParseDecimal(issue);
   if (!issue_number) {
     ctx.err << "kelto filter: no issue to bet on (give --issue or a settings file with 投注期号)\n";
     return kExitUsage;

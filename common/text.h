@@ -1,8 +1,14 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
+#include <vector>
 
 #include "common/export.h"
 
@@ -40,5 +46,26 @@ KELTO_COMMON_API std::size_t GbkCutLength(std::string_view gbk, std::size_t max_
 
 // Blanks and control characters (<= ' ') trimmed at both ends, like the product's Trim.
 KELTO_COMMON_API std::string_view Trim(std::string_view text);
+
+// The pieces between the separators, empty ones included: "a;;b" gives "a", "", "b", and "" gives
+// one empty piece. The pieces view `text`.
+KELTO_COMMON_API std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// A whole decimal number and nothing else: an optional sign ('+' or '-') and at least one digit,
+// no blanks, no separators, no fraction. Nothing for any other text, for a minus on an unsigned
+// type, or for a value outside T's range. Inline, since the filter engine parses with it.
+template <typename T = std::int64_t>
+std::optional<T> ParseDecimal(std::string_view text) {
+  static_assert(std::is_integral_v<T>);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
 
 }  // namespace kelto::text

@@ -1,7 +1,5 @@
 #include "engine/condition_parse.h"
 
-#include <limits>
-
 #include "common/text.h"
 
 namespace kelto::condition {
@@ -28,41 +26,22 @@ char GbkByteAt(std::string_view line, std::size_t gbk_pos) {
 }
 
 std::vector<std::string_view> SplitList(std::string_view text, char separator) {
-  std::vector<std::string_view> values;
-  if (text.empty()) return values;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      values.push_back(text.substr(start));
-      return values;
-    }
-    values.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  if (text.empty()) return {};
+  return text::Split(text, separator);
 }
 
 bool ParseDecimal(std::string_view text, int& value) {
-  if (text.empty()) return false;
-  long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-    if (v > std::numeric_limits<int>::max()) return false;
-  }
-  value = static_cast<int>(v);
-  return true;
+  // The condition grammar writes bare digits: no sign.
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  const std::optional<int> parsed = text::ParseDecimal<int>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 bool ParseSignedDecimal(std::string_view text, int& value) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (!ParseDecimal(text, value)) return false;
-  if (negative) value = -value;
-  return true;
+  const std::optional<int> parsed = text::ParseDecimal<int>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 }  // namespace kelto::condition

@@ -1,9 +1,9 @@
 #include "editors/frame/filter_entry.h"
 
-#include <charconv>
 #include <system_error>
 
 #include "editors/frame/delimited_text.h"
+#include "common/text.h"
 #include "common/text_file.h"
 
 namespace kelto::editors {
@@ -26,15 +26,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<int> WholeNumber(std::string_view s) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  int value = 0;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, value);
-  if (s.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // Lower bound between the first '|' and the first '-', upper bound after that '-'.
 std::optional<ToleranceBand> ParseToleranceItem(std::string_view item) {
   const std::size_t bar = item.find('|');
@@ -42,8 +33,8 @@ std::optional<ToleranceBand> ParseToleranceItem(std::string_view item) {
   if (bar == std::string_view::npos || dash == std::string_view::npos || dash < bar) {
     return std::nullopt;
   }
-  const std::optional<int> lower = WholeNumber(item.substr(bar + 1, dash - bar - 1));
-  const std::optional<int> upper = WholeNumber(item.substr(dash + 1));
+  const std::optional<int> lower = text::ParseDecimal<int>(item.substr(bar + 1, dash - bar - 1));
+  const std::optional<int> upper = text::ParseDecimal<int>(item.substr(dash + 1));
   if (!lower || !upper) return std::nullopt;
   return ToleranceBand{true, *lower, *upper};
 }

@@ -17,15 +17,10 @@ std::string Join(const std::vector<RelationPiece>& pieces, bool with_subject) {
   return joined;
 }
 
+// The non-empty pieces between commas.
 std::vector<std::string_view> SplitAtComma(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  while (!text.empty()) {
-    const std::size_t comma = text.find(',');
-    std::string_view piece = text.substr(0, comma);
-    if (!piece.empty()) pieces.push_back(piece);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
+  std::vector<std::string_view> pieces = text::Split(text, ',');
+  std::erase(pieces, std::string_view());
   return pieces;
 }
 

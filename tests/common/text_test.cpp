@@ -74,3 +74,35 @@ TEST(TextTest, TrimRemovesBlanksAndControls) {
 
 }  // namespace
 }  // namespace kelto::text
+
+namespace kelto::text {
+namespace {
+
+TEST(ParseDecimalTest, TakesAWholeSignedNumberAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> value;
+  } cases[] = {
+      {"0", 0},         {"2024001", 2024001}, {"-3", -3},           {"+7", 7},
+      {"007", 7},       {"", std::nullopt},   {"+", std::nullopt},  {"-", std::nullopt},
+      {"+-1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1.5", std::nullopt},
+      {"1,000", std::nullopt}, {"12a", std::nullopt}, {"0x10", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+
+  EXPECT_EQ(ParseDecimal<int>("2147483647"), 2147483647);
+  EXPECT_EQ(ParseDecimal<int>("2147483648"), std::nullopt);
+  EXPECT_EQ(ParseDecimal<unsigned>("-1"), std::nullopt);
+}
+
+TEST(SplitTest, KeepsEveryPieceIncludingEmptyOnes) {
+  using Pieces = std::vector<std::string_view>;
+  EXPECT_EQ(Split("a;b", ';'), (Pieces{"a", "b"}));
+  EXPECT_EQ(Split("a;;b;", ';'), (Pieces{"a", "", "b", ""}));
+  EXPECT_EQ(Split("", ';'), Pieces{""});
+  EXPECT_EQ(Split("和数值:1-2|AC值", '|'), (Pieces{"和数值:1-2", "AC值"}));
+}
+
+}  // namespace
+}  // namespace kelto::text

@@ -1,7 +1,5 @@
 #include "workbench/filterrun/filter_run.h"
 
-#include <charconv>
-
 #include "common/text.h"
 #include "engine/run_context.h"
 #include "workbench/filterrun/compiled_panel.h"
@@ -11,11 +9,7 @@ namespace {
 
 // An issue that is not a decimal number has no draws before it.
 std::int64_t IssueNumber(std::string_view issue) {
-  issue = text::Trim(issue);
-  std::int64_t value = 0;
-  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), value);
-  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return 0;
-  return value;
+  return text::ParseDecimal(text::Trim(issue)).value_or(0);
 }
 
 }  // namespace

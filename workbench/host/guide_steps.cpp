@@ -1,29 +1,14 @@
 #include "workbench/host/guide_steps.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
+
+#include "common/text.h"
 
 namespace kelto {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = s.find(separator, start);
-    out.push_back(
-        s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
-}
-
-std::optional<int> ParseInt(std::string_view s) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-  return value;
-}
+using text::Split;
 
 // Part A is "name=items"; the items are what follows the first "=".
 std::string_view ItemsOf(std::string_view part_a) {
@@ -72,8 +57,8 @@ void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
       r.value_enabled = true;
       r.tolerance_enabled = true;
       if (colon == std::string_view::npos || dash == std::string_view::npos) continue;
-      const std::optional<int> from = ParseInt(item.substr(colon + 1, dash - colon - 1));
-      const std::optional<int> to = ParseInt(item.substr(dash + 1));
+      const std::optional<int> from = text::ParseDecimal<int>(item.substr(colon + 1, dash - colon - 1));
+      const std::optional<int> to = text::ParseDecimal<int>(item.substr(dash + 1));
       // A number the row's list does not hold leaves that list as it was.
       panel.SetRange(row.index, from.value_or(r.from), to.value_or(r.to));
     }

@@ -1,6 +1,5 @@
 #include "workbench/settings/settings_format.h"
 
-#include <charconv>
 
 #include "common/text.h"
 
@@ -10,28 +9,7 @@ namespace {
 constexpr std::string_view kToleranceKey = "设置容错";
 constexpr std::string_view kPositionKeys[] = {"第一位(百)", "第二位(十)", "第三位(个)"};
 
-std::optional<int> ParseInt(std::string_view s) {
-  int value = 0;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, value);
-  if (s.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start <= s.size()) {
-    const std::size_t at = s.find(separator, start);
-    if (at == std::string_view::npos) {
-      out.push_back(s.substr(start));
-      break;
-    }
-    out.push_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-  return out;
-}
+using text::Split;
 
 std::string Replace(std::string_view s, std::string_view from, std::string_view to) {
   std::string out;
@@ -79,9 +57,9 @@ void ApplyRangeItems(std::string_view value, FilterPanel& panel) {
     SwitchOnFromFile(panel, index);
     const std::string_view bounds = item.substr(colon + 1);
     const std::size_t dash = bounds.find('-');
-    const std::optional<int> from = ParseInt(bounds.substr(0, dash));
+    const std::optional<int> from = text::ParseDecimal<int>(bounds.substr(0, dash));
     const std::optional<int> to =
-        dash == std::string_view::npos ? std::nullopt : ParseInt(bounds.substr(dash + 1));
+        dash == std::string_view::npos ? std::nullopt : text::ParseDecimal<int>(bounds.substr(dash + 1));
     // A number the list does not hold leaves that list as it was.
     const FilterRowState& r = panel.row(index);
     panel.SetRange(index, from.value_or(r.from), to.value_or(r.to));
@@ -130,7 +108,7 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
     if (value == "1") selection.SetDirectRadio(true);
     if (value == "2") selection.SetDirectRadio(false);
   } else if (key == "组选类型") {
-    if (auto n = ParseInt(value)) selection.SetGroupTypeIndex(*n);
+    if (auto n = text::ParseDecimal<int>(value)) selection.SetGroupTypeIndex(*n);
   } else if (key == "总容错") {
     // Only the switch and what it gates; the rows' tolerance marks are left alone.
     const bool on = value == "Y";
@@ -139,9 +117,9 @@ void ApplyLine(std::string_view key, std::string_view value, NumberSelection& se
     for (int g = 0; g < kGroupCount; ++g)
       panel.group(static_cast<RowGroup>(g)).tolerance_enabled = on;
   } else if (key == "Min") {
-    if (auto n = ParseInt(value)) panel.SetTotalRange(*n, panel.total().to);
+    if (auto n = text::ParseDecimal<int>(value)) panel.SetTotalRange(*n, panel.total().to);
   } else if (key == "Max") {
-    if (auto n = ParseInt(value)) panel.SetTotalRange(panel.total().from, *n);
+    if (auto n = text::ParseDecimal<int>(value)) panel.SetTotalRange(panel.total().from, *n);
   } else if (key == kRangeFamilyKey) {
     ApplyRangeItems(value, panel);
   } else if (key == kKillFamilyKey) {

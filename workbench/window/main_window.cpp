@@ -14,7 +14,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <charconv>
 
 #include "common/messages.h"
 #include "common/program_folder.h"
@@ -52,14 +51,6 @@ class BorrowedWaitDialog : public WaitDialog {
  private:
   WaitDialog* dialog_;
 };
-
-std::optional<std::int64_t> IssueNumber(std::string_view issue) {
-  issue = text::Trim(issue);
-  std::int64_t value = 0;
-  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), value);
-  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -225,7 +216,7 @@ void TKelto3DMianFrm::Generate() {
 
 void TKelto3DMianFrm::Filter() {
   std::optional<DrawHistory> history;
-  if (std::optional<std::int64_t> issue = IssueNumber(selection_.issue())) {
+  if (std::optional<std::int64_t> issue = text::ParseDecimal(text::Trim(selection_.issue()))) {
     // Draws whose characteristics are missing get them first; a run never judges on empty ones.
     RunHistory read = ReadRunHistory(DataBasePath(), *issue);
     if (!read.draws) {
