@@ -28,10 +28,21 @@ function(kelto_add_program name)
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
-# A plug-in module: Bin/<FOLDER>/<name>.so with one C entry, e.g.
-#   kelto_add_module(sTotals SOURCES entry.cpp LIBS kelto_editor_frame)
+# Hidden symbols by default, so that a module exports its one entry only.
+function(kelto_hide_symbols target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# A plug-in module: Bin/<FOLDER>/<name>.so with one C entry (KELTO_MODULE_ENTRY), e.g.
+#   kelto_add_module(sTotals SOURCES entry.cpp
+#     LIBRARY kelto_editor_totals LIBRARY_SOURCES summ_value_form.cpp LIBS kelto_editor_frame)
+# LIBRARY names a static library of the module's own code, built with hidden symbols and linked into
+# the module, so that tests can link the same code without loading the module; LIBS are linked into
+# that library (or, without one, into the module).
 function(kelto_add_module name)
-  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER;LIBRARY" "SOURCES;LIBRARY_SOURCES;LIBS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "kelto_add_module: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -41,13 +52,28 @@ function(kelto_add_module name)
   if(NOT ARG_FOLDER MATCHES "^(Forms|Guide)$")
     message(FATAL_ERROR "kelto_add_module: FOLDER must be Forms or Guide, not ${ARG_FOLDER}")
   endif()
+  if(ARG_LIBRARY_SOURCES AND NOT ARG_LIBRARY)
+    message(FATAL_ERROR "kelto_add_module: LIBRARY_SOURCES without LIBRARY")
+  endif()
+  set(module_libs ${ARG_LIBS})
+  if(ARG_LIBRARY)
+    if(NOT ARG_LIBRARY_SOURCES)
+      message(FATAL_ERROR "kelto_add_module: LIBRARY ${ARG_LIBRARY} without LIBRARY_SOURCES")
+    endif()
+    add_library(${ARG_LIBRARY} STATIC ${ARG_LIBRARY_SOURCES})
+    target_include_directories(${ARG_LIBRARY} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${ARG_LIBRARY} PUBLIC kelto_common ${ARG_LIBS})
+    kelto_hide_symbols(${ARG_LIBRARY})
+    set(module_libs ${ARG_LIBRARY})
+  endif()
   add_library(${name} MODULE ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE kelto_common ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE kelto_common ${module_libs})
+  kelto_hide_symbols(${name})
+  # Nor does any static library (engine, models, widget helpers) export what it was built with.
+  target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL")
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${KELTO_APP_DIR}/Bin/${ARG_FOLDER}
-    CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "$ORIGIN/.."
     INSTALL_RPATH "$ORIGIN/..")
   install(TARGETS ${name} LIBRARY DESTINATION Bin/${ARG_FOLDER})

@@ -1,6 +1,7 @@
 #include "common/program_folder.h"
 
 #include <mutex>
+#include <string>
 #include <system_error>
 
 namespace kelto {
@@ -20,6 +21,10 @@ std::filesystem::path ProgramFolder() {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
   return exe.parent_path();
+}
+
+std::filesystem::path HelpPagePath(std::string_view page) {
+  return ProgramFolder() / "Help" / std::filesystem::path(std::string(page));
 }
 
 void SetProgramFolderForTesting(const std::filesystem::path& folder) {

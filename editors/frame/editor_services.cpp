@@ -1,10 +1,7 @@
 #include "editors/frame/editor_services.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
-#include "common/program_folder.h"
 
 namespace kelto::editors {
 namespace {
@@ -62,11 +59,6 @@ std::optional<std::filesystem::path> ScriptedFileChooser::ChooseSave(QWidget*,
 std::optional<std::filesystem::path> ScriptedFileChooser::ChooseOpen(QWidget*,
                                                                      const FileDialogRequest& r) {
   return Next(r);
-}
-
-void OpenHelpPage(const std::string& page) {
-  const std::filesystem::path file = ProgramFolder() / "Help" / page;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(file)));
 }
 
 }  // namespace kelto::editors

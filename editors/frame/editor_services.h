@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/prompter.h"
+#include "ui/help_page.h"
 
 class QWidget;
 
@@ -56,14 +57,10 @@ class ScriptedFileChooser : public FileChooser {
   std::deque<FileDialogRequest> requests_;
 };
 
-// Opens a help page: the page of that name under the program folder's Help/, in the desktop's
-// browser.
-void OpenHelpPage(const std::string& page);
-
 struct EditorServices {
   Prompter* prompter = nullptr;
   FileChooser* files = nullptr;
-  std::function<void(const std::string& page)> open_help = OpenHelpPage;
+  std::function<void(const std::string& page)> open_help = ui::OpenHelpPage;
 };
 
 }  // namespace kelto::editors

@@ -1,7 +1,6 @@
 #include "workbench/host/web_links.h"
 
 #include "common/http_client.h"
-#include "common/program_folder.h"
 
 namespace kelto {
 namespace {
@@ -31,10 +30,6 @@ std::string WebLinks::PageUrl(VendorSite site, std::string_view path, Prompter& 
                   kSystemTitle, PromptIcon::kInformation);
   }
   return url;
-}
-
-std::string HelpPagePath(std::string_view page) {
-  return (ProgramFolder() / "Help" / std::string(page)).string();
 }
 
 }  // namespace kelto

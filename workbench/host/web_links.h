@@ -26,7 +26,5 @@ class WebLinks {
   std::set<VendorSite> told_;
 };
 
-// The page of the help folder (Help/ under the program folder), e.g. "general.html".
-std::string HelpPagePath(std::string_view page);
 
 }  // namespace kelto

@@ -20,6 +20,7 @@
 #include "common/soft_info.h"
 #include "common/text.h"
 #include "database/database_path.h"
+#include "ui/help_page.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/wait_dialog_module.h"
@@ -256,9 +257,7 @@ void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
   reload_on_activation_ = call() || reload_on_activation_;
 }
 
-void TKelto3DMianFrm::OpenHelp(std::string_view page) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(page))));
-}
+void TKelto3DMianFrm::OpenHelp(std::string_view page) { ui::OpenHelpPage(page); }
 
 void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
   const std::string url = links_->PageUrl(site, path, prompter_);

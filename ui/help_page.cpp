@@ -1,0 +1,16 @@
+#include "ui/help_page.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+#include "common/program_folder.h"
+
+namespace kelto::ui {
+
+void OpenHelpPage(std::string_view page) {
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(page).string())));
+}
+
+}  // namespace kelto::ui
