@@ -1,6 +1,5 @@
 #include "workbench/settings/settings_format.h"
 
-
 #include "common/text.h"
 
 namespace kelto {
