@@ -34,6 +34,9 @@ constexpr Command kCommands[] = {
      "answer the workbench's draw updates and version checks over HTTP (default "
      "127.0.0.1:8080)",
      kelto::cli::RunServe},
+    {"stats", "stats [--window N] [--db PATH]",
+     "print the digit omissions and the indicator tables of the newest N draws (all by default)",
+     kelto::cli::RunStats},
 };
 
 void PrintHelp(std::ostream& out) {
