@@ -4,6 +4,7 @@
 KELTO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev
+  qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libsqlitecpp-dev
   libpugixml-dev
   libcurl4-openssl-dev

@@ -1,0 +1,113 @@
+#include "charts/trend_chart_form.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "charts/chart_common.h"
+#include "charts/trend_charts.h"
+#include "charts/trend_grid_model.h"
+
+namespace kelto::charts {
+
+TTrendChartForm::TTrendChartForm(QWidget* parent)
+    : TTrendChartForm(parent, LoadDrawnHistory()) {}
+
+TTrendChartForm::TTrendChartForm(QWidget* parent, DrawHistory history)
+    : QDialog(parent), history_(std::move(history)) {
+  Build();
+  Recompute();
+}
+
+void TTrendChartForm::Build() {
+  setWindowTitle(QStringLiteral("图表统计"));
+  setObjectName("TTrendChartForm");
+  resize(1480, 860);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("统计期数:"), this));
+  window_choice_ = NewWindowChoice(this);
+  top->addWidget(window_choice_);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("summary");
+  top->addSpacing(16);
+  top->addWidget(summary_);
+  top->addStretch();
+  auto* save = new QPushButton(QStringLiteral("保存图表"), this);
+  save->setObjectName("saveButton");
+  auto* close = new QPushButton(QStringLiteral("关闭"), this);
+  top->addWidget(save);
+  top->addWidget(close);
+
+  grid_model_ = new TrendGridModel(this);
+  grid_ = new QTableView(this);
+  grid_->setObjectName("trendGrid");
+  grid_->setModel(grid_model_);
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(20);
+  grid_->horizontalHeader()->setDefaultSectionSize(24);
+  grid_->horizontalHeader()->setMinimumSectionSize(20);
+  grid_->setColumnWidth(0, 72);
+  grid_->setColumnWidth(1, 52);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  charts_ = new TrendCharts(this);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(grid_);
+  splitter->addWidget(charts_);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  splitter->setSizes({1030, 430});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(splitter, 1);
+
+  connect(window_choice_, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+  connect(save, &QPushButton::clicked, this, [this] { AskAndSave(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TTrendChartForm::Recompute() {
+  stats_ = stats::DrawStatistics::Compute(history_, ChosenWindow(window_choice_));
+  grid_model_->Show(&stats_);
+  grid_->setColumnWidth(0, 72);
+  grid_->setColumnWidth(1, 52);
+  charts_->Show(stats_);
+  if (history_.empty()) {
+    summary_->setText(QStringLiteral("没有开奖数据"));
+  } else {
+    summary_->setText(QStringLiteral("共%1期，显示最近%2期，最新期号 %3")
+                          .arg(history_.size())
+                          .arg(stats_.draws())
+                          .arg(history_[0].issue));
+  }
+  // The newest draws and the summary rows are what a user looks at first.
+  grid_->scrollToBottom();
+}
+
+bool TTrendChartForm::SaveChart(const QString& path) {
+  if (charts_->SaveImage(path)) return true;
+  QMessageBox::warning(this, QStringLiteral("系统提示"),
+                       QStringLiteral("无法保存图片 %1").arg(path));
+  return false;
+}
+
+void TTrendChartForm::AskAndSave() {
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存图表"),
+                                              QStringLiteral("走势图.png"),
+                                              QStringLiteral("PNG 图片 (*.png)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
+  SaveChart(path);
+}
+
+}  // namespace kelto::charts

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include "database/draw_history.h"
+#include "statistics/draw_statistics.h"
+
+class QComboBox;
+class QLabel;
+class QTableView;
+
+// "图表统计": the trend grid of the chosen window of draws with its summary rows, and the charts
+// beside it. The history is read once when the window opens; choosing another window only
+// recomputes the figures.
+namespace kelto::charts {
+
+class TrendCharts;
+class TrendGridModel;
+
+class TTrendChartForm : public QDialog {
+ public:
+  explicit TTrendChartForm(QWidget* parent);
+  // Shows `history` instead of the draw database's (tests).
+  TTrendChartForm(QWidget* parent, DrawHistory history);
+
+  const stats::DrawStatistics& statistics() const { return stats_; }
+  // Saves the charts as a PNG picture; false (after telling the user) when it fails.
+  bool SaveChart(const QString& path);
+
+ private:
+  void Build();
+  void Recompute();
+  void AskAndSave();
+
+  DrawHistory history_;
+  stats::DrawStatistics stats_;
+  QComboBox* window_choice_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QTableView* grid_ = nullptr;
+  TrendGridModel* grid_model_ = nullptr;
+  TrendCharts* charts_ = nullptr;
+};
+
+}  // namespace kelto::charts

@@ -1,0 +1,128 @@
+#include "charts/trend_charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kelto::charts {
+namespace {
+
+struct LineSpec {
+  const char* title;
+  int low, high;  // the indicator's range, the vertical axis
+  int (*value)(const stats::TrendRow&);
+};
+
+const LineSpec kLines[3] = {
+    {"和值走势", 0, 27, [](const stats::TrendRow& r) { return r.sum; }},
+    {"跨度走势", 0, 9, [](const stats::TrendRow& r) { return r.span; }},
+    {"AC值走势", 1, 3, [](const stats::TrendRow& r) { return r.ac; }},
+};
+
+QChart* NewChart(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->hide();
+  chart->setMargins(QMargins(4, 2, 4, 2));
+  chart->setBackgroundRoundness(0);
+  return chart;
+}
+
+QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
+  auto* view = new QChartView(chart, parent);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumHeight(150);
+  return view;
+}
+
+}  // namespace
+
+TrendCharts::TrendCharts(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  const char* names[3] = {"sumChart", "spanChart", "acChart"};
+  for (int i = 0; i < 3; ++i) {
+    line_views_[i] = NewView(NewChart(QString::fromUtf8(kLines[i].title)), names[i], this);
+    layout->addWidget(line_views_[i]);
+  }
+  bar_view_ = NewView(NewChart(QStringLiteral("号码出现次数")), "digitChart", this);
+  bar_view_->chart()->legend()->show();
+  bar_view_->chart()->legend()->setAlignment(Qt::AlignBottom);
+  layout->addWidget(bar_view_, 3);
+  for (QChartView* view : line_views_) layout->setStretch(layout->indexOf(view), 2);
+}
+
+QChart* TrendCharts::line_chart(int i) const { return line_views_[i]->chart(); }
+QChart* TrendCharts::bar_chart() const { return bar_view_->chart(); }
+
+void TrendCharts::Show(const stats::DrawStatistics& stats) {
+  const int draws = static_cast<int>(stats.draws());
+  for (int i = 0; i < 3; ++i) {
+    QChart* chart = line_chart(i);
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    auto* series = new QLineSeries;
+    QList<QPointF> points;
+    points.reserve(draws);
+    for (int r = 0; r < draws; ++r)
+      points.append(QPointF(r + 1, kLines[i].value(stats.rows()[static_cast<std::size_t>(r)])));
+    series->replace(points);
+    chart->addSeries(series);
+    auto* x = new QValueAxis;
+    x->setRange(1, std::max(draws, 2));
+    x->setLabelFormat("%d");
+    auto* y = new QValueAxis;
+    y->setRange(kLines[i].low, kLines[i].high);
+    y->setLabelFormat("%d");
+    y->setTickCount(i == 2 ? 3 : 4);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+
+  QChart* bars = bar_chart();
+  bars->removeAllSeries();
+  for (QAbstractAxis* axis : bars->axes()) bars->removeAxis(axis);
+  auto* series = new QBarSeries;
+  const char* positions[3] = {"百位", "十位", "个位"};
+  int most = 1;
+  for (int g = 0; g < 3; ++g) {
+    auto* set = new QBarSet(QString::fromUtf8(positions[g]));
+    for (int d = 0; d < 10; ++d) {
+      const int count = stats.digit(static_cast<stats::DigitGroup>(g), d).occurrences;
+      *set << count;
+      most = std::max(most, count);
+    }
+    series->append(set);
+  }
+  bars->addSeries(series);
+  auto* x = new QBarCategoryAxis;
+  for (int d = 0; d < 10; ++d) x->append(QString::number(d));
+  auto* y = new QValueAxis;
+  y->setRange(0, most);
+  y->setLabelFormat("%d");
+  bars->addAxis(x, Qt::AlignBottom);
+  bars->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+bool TrendCharts::SaveImage(const QString& path) {
+  QImage image(size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  render(&image);
+  return image.save(path, "PNG");
+}
+
+}  // namespace kelto::charts
