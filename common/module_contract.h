@@ -40,6 +40,8 @@ using TextApplicationEntry = void(const ShortString*,   // the issue first (GetS
 using ModalResultEntry = std::int32_t(HostApplication*);
 // The prize query gets the bet column's texts (UTF-8), owned by the workbench for the call.
 using PrizeEntry = void(HostApplication*, const std::vector<std::string>*);
+// So does the comparison of the bet list with the draws (GetCompareFrmClass).
+using CompareEntry = void(HostApplication*, const std::vector<std::string>*);
 // A wait-dialog module shows its dialog, hands it back through the first argument and returns at
 // once; the dialog deletes itself on Finish.
 using WaitDialogEntry = void(WaitDialog**, QWidget*);

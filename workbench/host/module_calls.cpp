@@ -75,4 +75,12 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
   return true;
 }
 
+bool CallCompare(HostApplication* host, const BetList& bets) {
+  auto* entry = modules::FindEntryAs<CompareEntry>(modules::ModulePath("Forms", kChartsModule),
+                                                   "GetCompareFrmClass");
+  if (!entry) return false;
+  entry(host, &bets.bets());
+  return true;
+}
+
 }  // namespace kelto

@@ -22,6 +22,8 @@ bool CallFormsModule(std::string_view name, std::string_view entry, HostApplicat
 bool CallCheckOut(HostApplication* host, std::string_view issue);
 // "中奖查询": an empty bet list is refused with "没有投注结果" before any module is loaded.
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
+// "数据对比": an empty bet list is compared too (the draws' side alone).
+bool CallCompare(HostApplication* host, const BetList& bets);
 
 // The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
 std::string DrawnIssueCount();

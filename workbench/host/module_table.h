@@ -46,5 +46,8 @@ inline constexpr std::string_view kCheckOutModule = "sBackCheck";   // GetCheckO
 inline constexpr std::string_view kPrizeModule = "sWinLookup";      // GetPrizeFormClass(app, bets)
 inline constexpr std::string_view kStakeCalcModule = "sStakeCalc";  // GetMCalcFrmClass(app)
 inline constexpr std::string_view kAboutModule = "sInfoBox";        // GetAboutFrmClass(app)
+// The "图表走势" statistics from the local draws: GetChartFrmClass(app) "图表统计",
+// GetStatFrmClass(app) "历史数据统计", GetCompareFrmClass(app, bets) "数据对比".
+inline constexpr std::string_view kChartsModule = "sCharts";
 
 }  // namespace kelto

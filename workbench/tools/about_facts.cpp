@@ -27,7 +27,7 @@ AboutFacts GatherAboutFacts() {
   facts.newest_issue = FirstField(newest, "Issue");
   facts.program_folder = ProgramFolder().string();
   facts.licences = {
-      {"Qt 6 (Widgets, Charts, Print Support)", "GNU LGPL 3 / GPL 3"},
+      {"Qt 6", "GNU LGPL 3"},
       {"SQLite", "公有领域 (public domain)"},
       {"SQLiteCpp", "MIT"},
       {"pugixml", "MIT"},

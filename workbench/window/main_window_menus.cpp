@@ -106,12 +106,16 @@ void TKelto3DMianFrm::BuildMenus() {
   QMenu* charts = menu_bar_->addMenu(QStringLiteral("图表走势(&G)"));
   Item(
       charts, QStringLiteral("中奖查询"), [this] { PrizeQuery(); }, QKeySequence(Qt::Key_F3));
-  Item(charts, QStringLiteral("历史数据统计"),
-       [this] { OpenVendorPage(VendorSite::kStat, "/tongji.html"); });
-  Item(charts, QStringLiteral("数据对比"),
-       [this] { OpenVendorPage(VendorSite::kStat, "/duibi/sd/zonghe.aspx"); });
-  Item(charts, QStringLiteral("图表统计"),
-       [this] { OpenVendorPage(VendorSite::kMain, "/Info/tubiao/sd"); });
+  // The statistics are computed from the local draws by the sCharts module.
+  Item(charts, QStringLiteral("历史数据统计"), [this] {
+    HostModule([&] { return CallFormsModule(kChartsModule, "GetStatFrmClass", &host_); });
+  });
+  Item(charts, QStringLiteral("数据对比"), [this] {
+    HostModule([&] { return CallCompare(&host_, selection_.bet_list()); });
+  });
+  Item(charts, QStringLiteral("图表统计"), [this] {
+    HostModule([&] { return CallFormsModule(kChartsModule, "GetChartFrmClass", &host_); });
+  });
 
   QMenu* tools = menu_bar_->addMenu(QStringLiteral("系统工具(&S)"));
   Item(tools, QStringLiteral("记事本"), [this] {

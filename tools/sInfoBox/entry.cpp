@@ -1,0 +1,7 @@
+// sInfoBox: the about box ("关于...").
+#include "tools/sInfoBox/about_form.h"
+#include "ui/modal_form.h"
+
+KELTO_MODULE_ENTRY void GetAboutFrmClass(kelto::HostApplication* host) {
+  kelto::ui::RunFormModally<kelto::tools::TAboutForm>(host);
+}

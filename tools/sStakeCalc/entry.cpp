@@ -1,0 +1,7 @@
+// sStakeCalc: the stake calculator ("倍投计算器").
+#include "tools/sStakeCalc/stake_calc_form.h"
+#include "ui/modal_form.h"
+
+KELTO_MODULE_ENTRY void GetMCalcFrmClass(kelto::HostApplication* host) {
+  kelto::ui::RunFormModally<kelto::tools::TStakeCalcForm>(host);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "workbench/tools/stake_plan.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+
+// "倍投计算器": the inputs of a stake plan, the plan issue by issue, the reason when it stops early,
+// and the plan exported as text.
+namespace kelto::tools {
+
+class TStakeCalcForm : public QDialog {
+ public:
+  explicit TStakeCalcForm(QWidget* parent);
+
+  StakeInput Input() const;
+  const StakePlan& plan() const { return plan_; }
+  // Computes the plan from the inputs and shows it.
+  void Calculate();
+  // Writes the plan as a text file (GBK, CR LF); false, after telling the user, when it fails.
+  bool ExportPlan(const QString& path);
+
+ private:
+  void Build();
+  QSpinBox* NewSpin(const char* name, int low, int high, int value);
+  void AskAndExport();
+
+  QSpinBox* bets_ = nullptr;
+  QSpinBox* price_ = nullptr;
+  QComboBox* bet_type_ = nullptr;
+  QSpinBox* prize_ = nullptr;
+  QSpinBox* issues_ = nullptr;
+  QButtonGroup* target_ = nullptr;
+  QSpinBox* rate_ = nullptr;
+  QSpinBox* profit_ = nullptr;
+  QSpinBox* max_multiple_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QLabel* message_ = nullptr;
+  StakePlan plan_;
+};
+
+}  // namespace kelto::tools
