@@ -1,0 +1,163 @@
+// The stake calculator and the about box as their windows, and every statistics and tool entry as
+// the workbench loads it from the program folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "common/program_folder.h"
+#include "common/prompter.h"
+#include "common/text_file.h"
+#include "tests/support/draw_database_fixture.h"
+#include "tests/support/widget_test_helpers.h"
+#include "tools/sInfoBox/about_form.h"
+#include "tools/sStakeCalc/stake_calc_form.h"
+#include "workbench/host/module_calls.h"
+#include "workbench/tools/about_facts.h"
+#include "workbench/window/main_window.h"
+
+namespace kelto {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+void Set(QWidget* form, const char* name, int value) {
+  testing::FindChild<QSpinBox>(form, name)->setValue(value);
+}
+
+TEST(StakeCalcFormTest, PlansStopsAndExportsWhatItShows) {
+  tools::TStakeCalcForm form(nullptr);
+  auto* type = testing::FindChild<QComboBox>(&form, "betType");
+  type->setCurrentIndex(type->findText("组六"));
+  EXPECT_EQ(testing::FindChild<QSpinBox>(&form, "prizePerHit")->value(), 160);
+  Set(&form, "betsPerIssue", 20);
+  Set(&form, "issues", 5);
+  Set(&form, "minProfitRate", 50);
+  Set(&form, "maxMultiple", 4);
+  testing::FindChild<QPushButton>(&form, "calculateButton")->click();
+
+  auto* table = testing::FindChild<QTableWidget>(&form, "planTable");
+  EXPECT_EQ(testing::ColumnTexts(table, 1), (Lines{"1", "1", "2", "3"}));
+  EXPECT_EQ(testing::ColumnTexts(table, 6)[3], "71.43%");
+  EXPECT_EQ(testing::FindChild<QLabel>(&form, "message")->text(),
+            "第5期需要5倍，超过最大倍数4倍，无法达到目标；计划只到第4期。");
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("plan.txt");
+  ASSERT_TRUE(form.ExportPlan(path));
+  Lines lines;
+  ASSERT_TRUE(text::ReadTextFile(path.toStdString(), lines));
+  EXPECT_EQ(lines, tools::StakePlanLines(form.Input(), form.plan()));
+  std::string bytes;
+  ASSERT_TRUE(text::ReadFileBytes(path.toStdString(), bytes));
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+
+  testing::FindChild<QRadioButton>(&form, "byProfit")->click();
+  Set(&form, "minProfit", 0);
+  form.Calculate();
+  EXPECT_EQ(form.Input().target, tools::StakeTarget::kProfitPerHit);
+  EXPECT_TRUE(form.plan().complete);
+}
+
+TEST(AboutBoxTest, TellsTheVersionTheDrawsAndTheFolder) {
+  testing::TempDrawDatabase db;
+  SetProgramFolderForTesting(db.dir());
+  ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}}));
+  std::ofstream(db.dir() / "Data" / "SoftInfo.xml")
+      << "<SoftInfo><Version>2.1.0</Version><MainSite/><ForumSite/><StatSite/></SoftInfo>";
+  const tools::AboutFacts facts = tools::GatherAboutFacts();
+  EXPECT_EQ(facts.version, "2.1.0");
+  EXPECT_EQ(facts.draw_count, "3");
+  EXPECT_EQ(facts.newest_issue, "2024003");
+  tools::TAboutForm form(nullptr, facts);
+  const QString text = form.text()->text();
+  EXPECT_TRUE(text.contains("版本：2.1.0"));
+  EXPECT_TRUE(text.contains("开奖数据：3期，最新期号 2024003"));
+  EXPECT_TRUE(text.contains(QString::fromStdString(db.dir().string())));
+  EXPECT_TRUE(text.contains("SQLite"));
+  SetProgramFolderForTesting({});
+
+  const tools::AboutFacts none{};
+  EXPECT_EQ(tools::AboutLines(none)[2], "开奖数据：无法读取数据库");
+}
+
+// The real modules, linked into a program folder with a few draws, loaded by their menu items.
+class ToolModulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramFolderForTesting(db_.dir());
+    ASSERT_TRUE(db_.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "111"}}));
+    std::ofstream(db_.dir() / "Data" / "SoftInfo.xml")
+        << "<SoftInfo><Version>1.0.0</Version><MainSite/><ForumSite/><StatSite/></SoftInfo>";
+    const fs::path forms = db_.dir() / "Bin" / "Forms";
+    fs::create_directories(forms);
+    for (const char* module : {"sCharts", "sStakeCalc", "sInfoBox"}) {
+      fs::create_symlink(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / (std::string(module) + ".so"),
+                         forms / (std::string(module) + ".so"));
+    }
+  }
+  void TearDown() override { SetProgramFolderForTesting({}); }
+
+  // Runs `open`, closes the modal window it shows and returns that window's object name.
+  static std::string OpenedForm(const std::function<void()>& open) {
+    std::string shown;
+    testing::WhenModalShown([&shown](QWidget* dialog) {
+      shown = dialog->objectName().toStdString();
+      dialog->close();
+    });
+    open();
+    return shown;
+  }
+
+  testing::TempDrawDatabase db_;
+  HostApplication host_{qApp, nullptr, nullptr};
+};
+
+TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
+  const struct {
+    std::string_view module, entry;
+    const char* form;
+  } cases[] = {
+      {kChartsModule, "GetChartFrmClass", "TTrendChartForm"},
+      {kChartsModule, "GetStatFrmClass", "TStatisticsForm"},
+      {kStakeCalcModule, "GetMCalcFrmClass", "TStakeCalcForm"},
+      {kAboutModule, "GetAboutFrmClass", "TAboutForm"},
+  };
+  for (const auto& c : cases) {
+    bool called = false;
+    EXPECT_EQ(OpenedForm([&] { called = CallFormsModule(c.module, c.entry, &host_); }), c.form);
+    EXPECT_TRUE(called) << c.entry;
+  }
+  const std::vector<std::string> bets = {"123", "111"};
+  EXPECT_EQ(OpenedForm([&] { EXPECT_TRUE(CallCompare(&host_, bets)); }), "TCompareForm");
+}
+
+TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
+  ScriptedPrompter prompter;
+  TKelto3DMianFrm window(nullptr, &prompter);
+  window.show();
+  const std::pair<const char*, const char*> items[] = {
+      {"图表统计", "TTrendChartForm"}, {"历史数据统计", "TStatisticsForm"},
+      {"数据对比", "TCompareForm"},    {"倍投计算器", "TStakeCalcForm"},
+      {"关于...", "TAboutForm"},
+  };
+  for (const auto& [caption, form] : items) {
+    QAction* action = window.FindAction(QString::fromUtf8(caption));
+    ASSERT_TRUE(action) << caption;
+    EXPECT_EQ(OpenedForm([&] { action->trigger(); }), form) << caption;
+  }
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{});  // no "site not configured" box
+}
+
+}  // namespace
+}  // namespace kelto
