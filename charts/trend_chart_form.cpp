@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "charts/chart_common.h"
 #include "charts/trend_charts.h"
@@ -52,7 +53,7 @@ void TTrendChartForm::Build() {
   grid_->setModel(grid_model_);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(20);
-  grid_->horizontalHeader()->setDefaultSectionSize(24);
+  grid_->horizontalHeader()->setDefaultSectionSize(29);  // room for a three-digit count
   grid_->horizontalHeader()->setMinimumSectionSize(20);
   grid_->setColumnWidth(0, 72);
   grid_->setColumnWidth(1, 52);
@@ -65,7 +66,7 @@ void TTrendChartForm::Build() {
   splitter->addWidget(charts_);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
-  splitter->setSizes({1030, 430});
+  splitter->setSizes({1070, 400});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -79,6 +80,19 @@ void TTrendChartForm::Build() {
 void TTrendChartForm::Recompute() {
   stats_ = stats::DrawStatistics::Compute(history_, ChosenWindow(window_choice_));
   grid_model_->Show(&stats_);
+  // Digit columns as narrow as the widest figure allows: counts over the whole history have four
+  // digits.
+  int widest = 0;
+  for (int g = 0; g < stats::kDigitGroups; ++g) {
+    for (int d = 0; d < 10; ++d) {
+      const stats::ValueFigures& f = stats_.digit(static_cast<stats::DigitGroup>(g), d);
+      widest = std::max({widest, f.occurrences, f.largest_omission});
+    }
+  }
+  const int width = std::max(
+      29, grid_->fontMetrics().horizontalAdvance(QString::number(widest)) + 12);
+  for (int c = TrendGridModel::kFirstDigitColumn; c < grid_model_->columnCount(); ++c)
+    grid_->setColumnWidth(c, width);
   grid_->setColumnWidth(0, 72);
   grid_->setColumnWidth(1, 52);
   charts_->Show(stats_);

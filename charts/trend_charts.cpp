@@ -52,14 +52,38 @@ TrendCharts::TrendCharts(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(2);
   const char* names[3] = {"sumChart", "spanChart", "acChart"};
   for (int i = 0; i < 3; ++i) {
-    line_views_[i] = NewView(NewChart(QString::fromUtf8(kLines[i].title)), names[i], this);
-    layout->addWidget(line_views_[i]);
+    QChart* chart = NewChart(QString::fromUtf8(kLines[i].title));
+    lines_[i] = new QLineSeries;
+    chart->addSeries(lines_[i]);
+    line_x_[i] = new QValueAxis;
+    line_x_[i]->setLabelFormat("%d");
+    auto* y = new QValueAxis;
+    y->setRange(kLines[i].low, kLines[i].high);
+    y->setLabelFormat("%d");
+    y->setTickCount(i == 2 ? 3 : 4);
+    chart->addAxis(line_x_[i], Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    lines_[i]->attachAxis(line_x_[i]);
+    lines_[i]->attachAxis(y);
+    line_views_[i] = NewView(chart, names[i], this);
+    layout->addWidget(line_views_[i], 2);
   }
-  bar_view_ = NewView(NewChart(QStringLiteral("号码出现次数")), "digitChart", this);
-  bar_view_->chart()->legend()->show();
-  bar_view_->chart()->legend()->setAlignment(Qt::AlignBottom);
+
+  QChart* chart = NewChart(QStringLiteral("号码出现次数"));
+  chart->legend()->show();
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  bars_ = new QBarSeries;
+  chart->addSeries(bars_);
+  auto* x = new QBarCategoryAxis;
+  for (int d = 0; d < 10; ++d) x->append(QString::number(d));
+  bar_y_ = new QValueAxis;
+  bar_y_->setLabelFormat("%d");
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(bar_y_, Qt::AlignLeft);
+  bars_->attachAxis(x);
+  bars_->attachAxis(bar_y_);
+  bar_view_ = NewView(chart, "digitChart", this);
   layout->addWidget(bar_view_, 3);
-  for (QChartView* view : line_views_) layout->setStretch(layout->indexOf(view), 2);
 }
 
 QChart* TrendCharts::line_chart(int i) const { return line_views_[i]->chart(); }
@@ -68,33 +92,15 @@ QChart* TrendCharts::bar_chart() const { return bar_view_->chart(); }
 void TrendCharts::Show(const stats::DrawStatistics& stats) {
   const int draws = static_cast<int>(stats.draws());
   for (int i = 0; i < 3; ++i) {
-    QChart* chart = line_chart(i);
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
-    auto* series = new QLineSeries;
     QList<QPointF> points;
     points.reserve(draws);
     for (int r = 0; r < draws; ++r)
       points.append(QPointF(r + 1, kLines[i].value(stats.rows()[static_cast<std::size_t>(r)])));
-    series->replace(points);
-    chart->addSeries(series);
-    auto* x = new QValueAxis;
-    x->setRange(1, std::max(draws, 2));
-    x->setLabelFormat("%d");
-    auto* y = new QValueAxis;
-    y->setRange(kLines[i].low, kLines[i].high);
-    y->setLabelFormat("%d");
-    y->setTickCount(i == 2 ? 3 : 4);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    lines_[i]->replace(points);
+    line_x_[i]->setRange(1, std::max(draws, 2));
   }
 
-  QChart* bars = bar_chart();
-  bars->removeAllSeries();
-  for (QAbstractAxis* axis : bars->axes()) bars->removeAxis(axis);
-  auto* series = new QBarSeries;
+  bars_->clear();
   const char* positions[3] = {"百位", "十位", "个位"};
   int most = 1;
   for (int g = 0; g < 3; ++g) {
@@ -104,18 +110,10 @@ void TrendCharts::Show(const stats::DrawStatistics& stats) {
       *set << count;
       most = std::max(most, count);
     }
-    series->append(set);
+    bars_->append(set);
   }
-  bars->addSeries(series);
-  auto* x = new QBarCategoryAxis;
-  for (int d = 0; d < 10; ++d) x->append(QString::number(d));
-  auto* y = new QValueAxis;
-  y->setRange(0, most);
-  y->setLabelFormat("%d");
-  bars->addAxis(x, Qt::AlignBottom);
-  bars->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(x);
-  series->attachAxis(y);
+  bar_y_->setRange(0, most);
+  bar_y_->applyNiceNumbers();
 }
 
 bool TrendCharts::SaveImage(const QString& path) {

@@ -50,7 +50,7 @@ QVariant TrendGridModel::DisplayText(int row, int column) const {
   const stats::ValueFigures& f = stats_->digit(group, digit);
   switch (summary) {
     case 0: return f.occurrences;
-    case 1: return QString::fromStdString(stats::MeanText(f.average_omission));
+    case 1: return qRound(f.average_omission);  // the cells are narrow; the tooltip has a decimal
     case 2: return f.largest_omission;
     default: return f.current_omission;
   }
@@ -67,6 +67,13 @@ QVariant TrendGridModel::data(const QModelIndex& index, int role) const {
                            .omission[group][(column - kFirstDigitColumn) % 10] == 0;
   switch (role) {
     case Qt::DisplayRole: return DisplayText(row, column);
+    case Qt::ToolTipRole:
+      if (row == static_cast<int>(stats_->draws()) + 1 && column >= kFirstDigitColumn) {
+        const stats::ValueFigures& f = stats_->digit(static_cast<stats::DigitGroup>(group),
+                                                     (column - kFirstDigitColumn) % 10);
+        return QString::fromStdString(stats::MeanText(f.average_omission));
+      }
+      return {};
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
       if (hit) return QBrush(kHitColors[group]);

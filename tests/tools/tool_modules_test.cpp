@@ -88,7 +88,7 @@ TEST(AboutBoxTest, TellsTheVersionTheDrawsAndTheFolder) {
   SetProgramFolderForTesting({});
 
   const tools::AboutFacts none{};
-  EXPECT_EQ(tools::AboutLines(none)[2], "开奖数据：无法读取数据库");
+  EXPECT_EQ(tools::AboutLines(none)[1], "开奖数据：无法读取数据库");
 }
 
 // The real modules, linked into a program folder with a few draws, loaded by their menu items.

@@ -28,6 +28,7 @@ AboutFacts GatherAboutFacts() {
   facts.program_folder = ProgramFolder().string();
   facts.licences = {
       {"Qt 6", "GNU LGPL 3"},
+      {"Qt Charts", "GNU GPL 3"},
       {"SQLite", "公有领域 (public domain)"},
       {"SQLiteCpp", "MIT"},
       {"pugixml", "MIT"},
@@ -39,7 +40,6 @@ AboutFacts GatherAboutFacts() {
 std::vector<std::string> AboutLines(const AboutFacts& facts) {
   auto or_unknown = [](const std::string& text) { return text.empty() ? std::string("未知") : text; };
   std::vector<std::string> lines = {
-      "Kelto排列三Zerran",
       "版本：" + or_unknown(facts.version),
       "开奖数据：" + (facts.draw_count.empty() ? std::string("无法读取数据库")
                                               : facts.draw_count + "期") +

@@ -15,10 +15,10 @@ enum class StakeTarget {
 };
 
 struct StakeInput {
-  int bets_per_issue = 1;    // 1-1000
+  int bets_per_issue = 20;   // 1-1000
   int price_per_bet = 2;     // 1-100
   int prize_per_hit = 1000;  // 1-1000000, for one bet at multiple 1
-  int issues = 10;           // 1-1000
+  int issues = 30;           // 1-1000
   StakeTarget target = StakeTarget::kProfitRate;
   int min_profit_rate_percent = 10;  // 0-10000
   int min_profit = 0;                // 0-1000000000
