@@ -14,8 +14,8 @@ namespace {
 
 using kelto::DrawRecord;
 
-// The draws of the shared CSV, newest first; with `stored`, their characteristics filled as the data
-// update stores them, else left for the model to compute.
+// The draws of the shared CSV, newest first; with `stored`, their characteristics filled as the
+// data update stores them, else left for the model to compute.
 kelto::DrawHistory LoadHistory(bool stored) {
   std::vector<DrawRecord> draws;
   std::ifstream in(KELTO_SHARED_DATA_DIR "/pl3_history.csv");

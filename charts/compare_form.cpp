@@ -50,7 +50,7 @@ void TCompareForm::Build() {
   kept_ = new QLabel(this);
   kept_->setObjectName("kept");
 
-  const QStringList headers = {QStringLiteral("值"),      QStringLiteral("投注注数"),
+  const QStringList headers = {QStringLiteral("值"),       QStringLiteral("投注注数"),
                                QStringLiteral("投注占比"), QStringLiteral("开奖次数"),
                                QStringLiteral("开奖占比"), QStringLiteral("占比差")};
   tabs_ = new QTabWidget(this);
@@ -96,9 +96,8 @@ void TCompareForm::Recompute() {
     FillTable(tables_[t], rows);
   }
 
-  summary_->setText(QStringLiteral("投注%1注，对比最近%2期开奖")
-                        .arg(comparison_.bets)
-                        .arg(comparison_.draws));
+  summary_->setText(
+      QStringLiteral("投注%1注，对比最近%2期开奖").arg(comparison_.bets).arg(comparison_.draws));
   if (comparison_.kept) {
     kept_->setText(QStringLiteral("按当前过滤设置，这%1期中有%2期的开奖号会被保留（全对）。")
                        .arg(comparison_.kept->checked)

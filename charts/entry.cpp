@@ -21,6 +21,6 @@ KELTO_MODULE_ENTRY void GetStatFrmClass(kelto::HostApplication* host) {
 // "数据对比": the workbench hands over its bet list (UTF-8 numbers, owned by the workbench).
 KELTO_MODULE_ENTRY void GetCompareFrmClass(kelto::HostApplication* host,
                                            const std::vector<std::string>* bets) {
-  kelto::ui::RunFormModally<kelto::charts::TCompareForm>(
-      host, bets ? *bets : std::vector<std::string>{});
+  kelto::ui::RunFormModally<kelto::charts::TCompareForm>(host,
+                                                         bets ? *bets : std::vector<std::string>{});
 }

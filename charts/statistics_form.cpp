@@ -78,11 +78,12 @@ void TStatisticsForm::Recompute() {
     const stats::IndicatorTable& table = stats_.tables()[t];
     for (std::size_t v = 0; v < table.rows.size(); ++v) {
       const stats::ValueFigures& f = table.rows[v].figures;
-      rows.push_back({{QString::fromStdString(table.rows[v].value), static_cast<double>(v)},
-                      {QString::number(f.occurrences), static_cast<double>(f.occurrences)},
-                      {QString::fromStdString(stats::PercentText(f.share)), f.share},
-                      {QString::number(f.current_omission), static_cast<double>(f.current_omission)},
-                      {QString::number(f.largest_omission), static_cast<double>(f.largest_omission)}});
+      rows.push_back(
+          {{QString::fromStdString(table.rows[v].value), static_cast<double>(v)},
+           {QString::number(f.occurrences), static_cast<double>(f.occurrences)},
+           {QString::fromStdString(stats::PercentText(f.share)), f.share},
+           {QString::number(f.current_omission), static_cast<double>(f.current_omission)},
+           {QString::number(f.largest_omission), static_cast<double>(f.largest_omission)}});
     }
     FillTable(tables_[t], rows);
   }

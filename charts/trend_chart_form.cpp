@@ -18,8 +18,7 @@
 
 namespace kelto::charts {
 
-TTrendChartForm::TTrendChartForm(QWidget* parent)
-    : TTrendChartForm(parent, LoadDrawnHistory()) {}
+TTrendChartForm::TTrendChartForm(QWidget* parent) : TTrendChartForm(parent, LoadDrawnHistory()) {}
 
 TTrendChartForm::TTrendChartForm(QWidget* parent, DrawHistory history)
     : QDialog(parent), history_(std::move(history)) {
@@ -89,8 +88,8 @@ void TTrendChartForm::Recompute() {
       widest = std::max({widest, f.occurrences, f.largest_omission});
     }
   }
-  const int width = std::max(
-      29, grid_->fontMetrics().horizontalAdvance(QString::number(widest)) + 12);
+  const int width =
+      std::max(29, grid_->fontMetrics().horizontalAdvance(QString::number(widest)) + 12);
   for (int c = TrendGridModel::kFirstDigitColumn; c < grid_model_->columnCount(); ++c)
     grid_->setColumnWidth(c, width);
   grid_->setColumnWidth(0, 72);
@@ -116,9 +115,9 @@ bool TTrendChartForm::SaveChart(const QString& path) {
 }
 
 void TTrendChartForm::AskAndSave() {
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存图表"),
-                                              QStringLiteral("走势图.png"),
-                                              QStringLiteral("PNG 图片 (*.png)"));
+  QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("保存图表"), QStringLiteral("走势图.png"),
+                                   QStringLiteral("PNG 图片 (*.png)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
   SaveChart(path);

@@ -11,8 +11,8 @@ class QChartView;
 class QLineSeries;
 class QValueAxis;
 
-// The charts beside the trend grid: 和值, 跨度 and AC值 of each draw of the window as lines, and how
-// often each digit came at each position as bars. The four charts are one picture when saved.
+// The charts beside the trend grid: 和值, 跨度 and AC值 of each draw of the window as lines, and
+// how often each digit came at each position as bars. The four charts are one picture when saved.
 namespace kelto::charts {
 
 class TrendCharts : public QWidget {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kGroupNames[stats::kDigitGroups] = {"百", "十", "个", "分布"};
 constexpr const char* kSummaryCaptions[TrendGridModel::kSummaryRows] = {"出现次数", "平均遗漏",
-                                                                       "最大遗漏", "当前遗漏"};
+                                                                        "最大遗漏", "当前遗漏"};
 // The ball colour of a drawn digit, one per group.
 const QColor kHitColors[stats::kDigitGroups] = {QColor(214, 40, 40), QColor(30, 100, 200),
                                                 QColor(20, 140, 60), QColor(200, 110, 0)};
@@ -49,10 +49,14 @@ QVariant TrendGridModel::DisplayText(int row, int column) const {
   if (column == 1) return {};
   const stats::ValueFigures& f = stats_->digit(group, digit);
   switch (summary) {
-    case 0: return f.occurrences;
-    case 1: return qRound(f.average_omission);  // the cells are narrow; the tooltip has a decimal
-    case 2: return f.largest_omission;
-    default: return f.current_omission;
+    case 0:
+      return f.occurrences;
+    case 1:
+      return qRound(f.average_omission);  // the cells are narrow; the tooltip has a decimal
+    case 2:
+      return f.largest_omission;
+    default:
+      return f.current_omission;
   }
 }
 
@@ -66,15 +70,17 @@ QVariant TrendGridModel::data(const QModelIndex& index, int role) const {
                    stats_->rows()[static_cast<std::size_t>(row)]
                            .omission[group][(column - kFirstDigitColumn) % 10] == 0;
   switch (role) {
-    case Qt::DisplayRole: return DisplayText(row, column);
+    case Qt::DisplayRole:
+      return DisplayText(row, column);
     case Qt::ToolTipRole:
       if (row == static_cast<int>(stats_->draws()) + 1 && column >= kFirstDigitColumn) {
-        const stats::ValueFigures& f = stats_->digit(static_cast<stats::DigitGroup>(group),
-                                                     (column - kFirstDigitColumn) % 10);
+        const stats::ValueFigures& f =
+            stats_->digit(static_cast<stats::DigitGroup>(group), (column - kFirstDigitColumn) % 10);
         return QString::fromStdString(stats::MeanText(f.average_omission));
       }
       return {};
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
       if (hit) return QBrush(kHitColors[group]);
       if (!draw_row) return QBrush(QColor(236, 236, 236));
@@ -84,7 +90,8 @@ QVariant TrendGridModel::data(const QModelIndex& index, int role) const {
       if (hit) return QBrush(Qt::white);
       if (draw_row && column >= kFirstDigitColumn) return QBrush(QColor(150, 150, 150));
       return {};
-    default: return {};
+    default:
+      return {};
   }
 }
 

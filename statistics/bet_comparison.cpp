@@ -25,11 +25,10 @@ BetComparison CompareBets(std::span<const std::string> bets, const DrawHistory& 
       compared.rows.push_back({row.value, 0, 0, row.figures.occurrences, row.figures.share});
     }
     for (std::string_view bet : numbers) {
-      const int value =
-          indicator.from_history
-              ? CharacteristicValueIndex(indicator.id,
-                                         BetCharacteristic(indicator.id, bet, history.all()))
-              : NumberValueIndex(indicator.id, bet);
+      const int value = indicator.from_history
+                            ? CharacteristicValueIndex(
+                                  indicator.id, BetCharacteristic(indicator.id, bet, history.all()))
+                            : NumberValueIndex(indicator.id, bet);
       if (value >= 0) ++compared.rows[static_cast<std::size_t>(value)].bets;
     }
     if (!numbers.empty()) {

@@ -30,8 +30,7 @@ DrawStatistics DrawStatistics::Compute(const DrawHistory& history, std::size_t w
     if (IsNumber(all[i].result)) walk.push_back(i);
   }
   const int n = static_cast<int>(walk.size());
-  const int window_start =
-      window == 0 || window >= walk.size() ? 0 : n - static_cast<int>(window);
+  const int window_start = window == 0 || window >= walk.size() ? 0 : n - static_cast<int>(window);
 
   std::vector<OmissionTracker> digit_trackers(kDigitGroups, OmissionTracker(10, window_start));
   const std::span<const Indicator> indicators = Indicators();
@@ -55,8 +54,8 @@ DrawStatistics DrawStatistics::Compute(const DrawHistory& history, std::size_t w
       const Indicator& indicator = indicators[k];
       const int value =
           indicator.from_history
-              ? CharacteristicValueIndex(indicator.id,
-                                         DrawCharacteristic(indicator.id, record, all.subspan(index + 1)))
+              ? CharacteristicValueIndex(
+                    indicator.id, DrawCharacteristic(indicator.id, record, all.subspan(index + 1)))
               : NumberValueIndex(indicator.id, result);
       trackers[k].Hit(value, draw);
     }

@@ -59,7 +59,7 @@ class DrawStatistics {
   // Records whose result is not three digits are passed over.
   static DrawStatistics Compute(const DrawHistory& history, std::size_t window);
 
-  std::size_t draws() const { return rows_.size(); }  // draws in the window
+  std::size_t draws() const { return rows_.size(); }           // draws in the window
   const std::vector<TrendRow>& rows() const { return rows_; }  // oldest first
   const ValueFigures& digit(DigitGroup group, int digit) const { return digits_[group][digit]; }
   const std::vector<IndicatorTable>& tables() const { return tables_; }

@@ -28,7 +28,8 @@ std::vector<std::string> Combinations(const Words& words) {
   std::vector<std::string> values;
   for (std::string_view a : words)
     for (std::string_view b : words)
-      for (std::string_view c : words) values.push_back(std::string(a) + std::string(b) + std::string(c));
+      for (std::string_view c : words)
+        values.push_back(std::string(a) + std::string(b) + std::string(c));
   return values;
 }
 
@@ -37,11 +38,17 @@ const std::vector<Indicator>& Catalog() {
       {IndicatorId::kSum, "和值", false, Range(0, 27)},
       {IndicatorId::kSpan, "跨度", false, Range(0, 9)},
       {IndicatorId::kAc, "AC值", false, Range(1, 3)},
-      {IndicatorId::kOddEven, "奇偶型", false,
+      {IndicatorId::kOddEven,
+       "奇偶型",
+       false,
        {"奇奇奇", "奇奇偶", "奇偶奇", "奇偶偶", "偶偶奇", "偶奇奇", "偶奇偶", "偶偶偶"}},
-      {IndicatorId::kBigSmall, "大小型", false,
+      {IndicatorId::kBigSmall,
+       "大小型",
+       false,
        {"大大大", "大大小", "大小大", "大小小", "小大大", "小大小", "小小大", "小小小"}},
-      {IndicatorId::kPrimeComposite, "质合型", false,
+      {IndicatorId::kPrimeComposite,
+       "质合型",
+       false,
        {"质质质", "质质合", "质合质", "质合合", "合质质", "合合质", "合质合", "合合合"}},
       {IndicatorId::kRoad012, "012路", false, Combinations(kRoadWords)},
       {IndicatorId::kShape, "形态", false, {"豹子", "组三", "组六"}},
@@ -55,12 +62,18 @@ const std::vector<Indicator>& Catalog() {
 
 const Words* WordsOf(IndicatorId id) {
   switch (id) {
-    case IndicatorId::kRoad012: return &kRoadWords;
-    case IndicatorId::kColdWarmHot: return &kColdWarmHotWords;
-    case IndicatorId::kRepeatSkipMiddle: return &kRepeatSkipMiddleWords;
-    case IndicatorId::kNeighbourIsolatedPassed: return &kNeighbourWords;
-    case IndicatorId::kRiseFlatFall: return &kRiseFlatFallWords;
-    default: return nullptr;
+    case IndicatorId::kRoad012:
+      return &kRoadWords;
+    case IndicatorId::kColdWarmHot:
+      return &kColdWarmHotWords;
+    case IndicatorId::kRepeatSkipMiddle:
+      return &kRepeatSkipMiddleWords;
+    case IndicatorId::kNeighbourIsolatedPassed:
+      return &kNeighbourWords;
+    case IndicatorId::kRiseFlatFall:
+      return &kRiseFlatFallWords;
+    default:
+      return nullptr;
   }
 }
 
@@ -95,9 +108,12 @@ const Indicator& IndicatorOf(IndicatorId id) { return Catalog()[static_cast<std:
 int NumberValueIndex(IndicatorId id, std::string_view number) {
   if (!IsNumber(number)) return -1;
   switch (id) {
-    case IndicatorId::kSum: return DigitSum(number);
-    case IndicatorId::kSpan: return SpanValue(number);
-    case IndicatorId::kAc: return AcValue(number) - 1;
+    case IndicatorId::kSum:
+      return DigitSum(number);
+    case IndicatorId::kSpan:
+      return SpanValue(number);
+    case IndicatorId::kAc:
+      return AcValue(number) - 1;
     case IndicatorId::kOddEven:
     case IndicatorId::kBigSmall:
     case IndicatorId::kPrimeComposite: {
@@ -106,11 +122,13 @@ int NumberValueIndex(IndicatorId id, std::string_view number) {
                                                                  : PrimeCompositePattern(number);
       return ListIndex(IndicatorOf(id).values, pattern);
     }
-    case IndicatorId::kRoad012: return CombinationIndex(kRoadWords, Road012Pattern(number));
+    case IndicatorId::kRoad012:
+      return CombinationIndex(kRoadWords, Road012Pattern(number));
     case IndicatorId::kShape:
       if (number[0] == number[1] && number[1] == number[2]) return 0;
       return IsGroupThree(number) ? 1 : 2;
-    default: return -1;
+    default:
+      return -1;
   }
 }
 
@@ -123,11 +141,20 @@ std::string DrawCharacteristic(IndicatorId id, const DrawRecord& draw,
                                std::span<const DrawRecord> earlier) {
   const std::string* stored = nullptr;
   switch (id) {
-    case IndicatorId::kColdWarmHot: stored = &draw.cwh; break;
-    case IndicatorId::kRepeatSkipMiddle: stored = &draw.rsm; break;
-    case IndicatorId::kNeighbourIsolatedPassed: stored = &draw.nap; break;
-    case IndicatorId::kRiseFlatFall: stored = &draw.ael; break;
-    default: return {};
+    case IndicatorId::kColdWarmHot:
+      stored = &draw.cwh;
+      break;
+    case IndicatorId::kRepeatSkipMiddle:
+      stored = &draw.rsm;
+      break;
+    case IndicatorId::kNeighbourIsolatedPassed:
+      stored = &draw.nap;
+      break;
+    case IndicatorId::kRiseFlatFall:
+      stored = &draw.ael;
+      break;
+    default:
+      return {};
   }
   if (!stored->empty()) return *stored;
   return BetCharacteristic(id, draw.result, earlier);
@@ -136,11 +163,16 @@ std::string DrawCharacteristic(IndicatorId id, const DrawRecord& draw,
 std::string BetCharacteristic(IndicatorId id, std::string_view bet,
                               std::span<const DrawRecord> history) {
   switch (id) {
-    case IndicatorId::kColdWarmHot: return GetCWHCharacterFromRows(history, bet);
-    case IndicatorId::kRepeatSkipMiddle: return GetRSMCharacterFromRows(history, bet);
-    case IndicatorId::kNeighbourIsolatedPassed: return GetNAPCharacterFromRows(history, bet);
-    case IndicatorId::kRiseFlatFall: return GetAELCharacterFromRows(history, bet);
-    default: return {};
+    case IndicatorId::kColdWarmHot:
+      return GetCWHCharacterFromRows(history, bet);
+    case IndicatorId::kRepeatSkipMiddle:
+      return GetRSMCharacterFromRows(history, bet);
+    case IndicatorId::kNeighbourIsolatedPassed:
+      return GetNAPCharacterFromRows(history, bet);
+    case IndicatorId::kRiseFlatFall:
+      return GetAELCharacterFromRows(history, bet);
+    default:
+      return {};
   }
 }
 

@@ -7,24 +7,24 @@
 
 #include "database/draw_history.h"
 
-// The indicators the statistics count: what a draw (or a bet) is under each of them, and every value
-// an indicator can take, in the order the tables list them. A value is known by its index into that
-// list, so a table is one counter per value.
+// The indicators the statistics count: what a draw (or a bet) is under each of them, and every
+// value an indicator can take, in the order the tables list them. A value is known by its index
+// into that list, so a table is one counter per value.
 namespace kelto::stats {
 
 enum class IndicatorId {
-  kSum,              // 和值 0-27
-  kSpan,             // 跨度 0-9
-  kAc,               // AC值 1-3
-  kOddEven,          // 奇偶型
-  kBigSmall,         // 大小型
-  kPrimeComposite,   // 质合型
-  kRoad012,          // 012路
-  kShape,            // 形态: 豹子, 组三, 组六
-  kColdWarmHot,      // 冷温热, against the seven draws before
-  kRepeatSkipMiddle, // 复隔中, against the two draws before
+  kSum,                      // 和值 0-27
+  kSpan,                     // 跨度 0-9
+  kAc,                       // AC值 1-3
+  kOddEven,                  // 奇偶型
+  kBigSmall,                 // 大小型
+  kPrimeComposite,           // 质合型
+  kRoad012,                  // 012路
+  kShape,                    // 形态: 豹子, 组三, 组六
+  kColdWarmHot,              // 冷温热, against the seven draws before
+  kRepeatSkipMiddle,         // 复隔中, against the two draws before
   kNeighbourIsolatedPassed,  // 邻孤传, against the draw before
-  kRiseFlatFall,     // 升平降, against the draw before
+  kRiseFlatFall,             // 升平降, against the draw before
 };
 
 struct Indicator {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-// Occurrences and omissions of a set of values over draws walked oldest first. A value's omission at
-// a draw is the number of draws since it last came (0 in a draw where it came; counted from the
+// Occurrences and omissions of a set of values over draws walked oldest first. A value's omission
+// at a draw is the number of draws since it last came (0 in a draw where it came; counted from the
 // first draw of the walk when it never came). Occurrences and the largest omission count only the
 // draws of the window, the last ones of the walk, while omissions carry over from the draws before
 // it, so the window's first rows show how long a value had already been missing.

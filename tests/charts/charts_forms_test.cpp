@@ -115,7 +115,8 @@ TEST(StatisticsFormTest, TablesSortByFigureAndCopyInTheOrderShown) {
 
   testing::FindChild<QPushButton>(&form, "copyButton")->click();
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_TRUE(copied.startsWith("和值\n值\t出现次数\t占比\t当前遗漏\t最大遗漏\n")) << copied.left(80).toStdString();
+  EXPECT_TRUE(copied.startsWith("和值\n值\t出现次数\t占比\t当前遗漏\t最大遗漏\n"))
+      << copied.left(80).toStdString();
   EXPECT_EQ(copied.count('\n'), 2 + 28);
 }
 

@@ -30,7 +30,8 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 TEST(StatsCommandTest, PrintsTheOmissionsAndTablesOfTheWindow) {
   TempDrawDatabase db;
-  ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "468"}, {2024003, "130"}, {2024004, "555"}}));
+  ASSERT_TRUE(
+      db.AddDraws({{2024001, "123"}, {2024002, "468"}, {2024003, "130"}, {2024004, "555"}}));
   Outcome r = Stats({"--window", "3"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("号码遗漏\t最近3期\n百位\t0\t1\t2"));
@@ -46,9 +47,8 @@ TEST(StatsCommandTest, PrintsTheOmissionsAndTablesOfTheWindow) {
 
 TEST(StatsCommandTest, RefusesBadArgumentsAndAMissingDatabase) {
   TempDrawDatabase db;
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--window", "0"}, {"--window", "x"},
-                                             {"--window", "12abc"}, {"--window"}, {"extra"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--window", "0"}, {"--window", "x"}, {"--window", "12abc"}, {"--window"}, {"extra"}}) {
     const Outcome r = Stats(args);
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_EQ(r.err, "usage: kelto stats [--window N] [--db PATH]\n");

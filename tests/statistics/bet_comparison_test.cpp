@@ -52,7 +52,7 @@ TEST(BetComparisonTest, SharesOfTheBetsBesideTheSharesOfTheWindowsDraws) {
   EXPECT_EQ(Value(c, IndicatorId::kNeighbourIsolatedPassed, "传邻传").bets, 1);  // 123
   EXPECT_EQ(Value(c, IndicatorId::kNeighbourIsolatedPassed, "孤孤孤").bets, 1);  // 555
   EXPECT_EQ(Value(c, IndicatorId::kNeighbourIsolatedPassed, "传传传").bets, 1);  // 318
-  EXPECT_EQ(Value(c, IndicatorId::kRiseFlatFall, "平平平").bets, 1);           // 318 again
+  EXPECT_EQ(Value(c, IndicatorId::kRiseFlatFall, "平平平").bets, 1);             // 318 again
   EXPECT_FALSE(c.kept.has_value());
 }
 

@@ -2,12 +2,12 @@
 //   r: 0   1   2   3   4   5   6   7   8   9   10  11
 //      123 456 129 780 111 305 927 468 130 555 092 318
 // Hundreds digits: 1 4 1 7 1 3 9 4 1 5 0 3. Sums: 6 15 12 15 3 8 18 18 4 15 11 12.
+#include "statistics/draw_statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "statistics/draw_statistics.h"
 
 namespace kelto::stats {
 namespace {
@@ -68,8 +68,8 @@ TEST(DrawStatisticsTest, DigitFiguresOverTheWindowWithOmissionsFromTheWholeHisto
       {5, kUnits, 8, 2, 0, 3, 3.0 / 3},
   };
   for (const DigitCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "window " << c.window << " group " << c.group << " digit "
-                                    << c.digit);
+    SCOPED_TRACE(testing::Message()
+                 << "window " << c.window << " group " << c.group << " digit " << c.digit);
     const DrawStatistics stats = DrawStatistics::Compute(history, c.window);
     const ValueFigures& f = stats.digit(c.group, c.digit);
     EXPECT_EQ(f.occurrences, c.occurrences);

@@ -141,9 +141,9 @@ void TStakeCalcForm::Calculate() {
   table_->setRowCount(static_cast<int>(plan_.rows.size()));
   for (int r = 0; r < table_->rowCount(); ++r) {
     const StakeRow& row = plan_.rows[static_cast<std::size_t>(r)];
-    const QString cells[] = {QString::number(row.issue),      QString::number(row.multiple),
-                             QString::number(row.cost),       QString::number(row.total_cost),
-                             QString::number(row.win),        QString::number(row.profit),
+    const QString cells[] = {QString::number(row.issue), QString::number(row.multiple),
+                             QString::number(row.cost),  QString::number(row.total_cost),
+                             QString::number(row.win),   QString::number(row.profit),
                              RateText(row.profit_rate)};
     for (int c = 0; c < 7; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);

@@ -11,8 +11,8 @@ class QLabel;
 class QSpinBox;
 class QTableWidget;
 
-// "倍投计算器": the inputs of a stake plan, the plan issue by issue, the reason when it stops early,
-// and the plan exported as text.
+// "倍投计算器": the inputs of a stake plan, the plan issue by issue, the reason when it stops
+// early, and the plan exported as text.
 namespace kelto::tools {
 
 class TStakeCalcForm : public QDialog {

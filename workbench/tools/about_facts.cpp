@@ -27,28 +27,27 @@ AboutFacts GatherAboutFacts() {
   facts.newest_issue = FirstField(newest, "Issue");
   facts.program_folder = ProgramFolder().string();
   facts.licences = {
-      {"Qt 6", "GNU LGPL 3"},
-      {"Qt Charts", "GNU GPL 3"},
-      {"SQLite", "公有领域 (public domain)"},
-      {"SQLiteCpp", "MIT"},
-      {"pugixml", "MIT"},
-      {"libcurl", "curl (MIT/X 派生)"},
+      {"Qt 6", "GNU LGPL 3"}, {"Qt Charts", "GNU GPL 3"}, {"SQLite", "公有领域 (public domain)"},
+      {"SQLiteCpp", "MIT"},   {"pugixml", "MIT"},         {"libcurl", "curl (MIT/X 派生)"},
   };
   return facts;
 }
 
 std::vector<std::string> AboutLines(const AboutFacts& facts) {
-  auto or_unknown = [](const std::string& text) { return text.empty() ? std::string("未知") : text; };
+  auto or_unknown = [](const std::string& text) {
+    return text.empty() ? std::string("未知") : text;
+  };
   std::vector<std::string> lines = {
       "版本：" + or_unknown(facts.version),
-      "开奖数据：" + (facts.draw_count.empty() ? std::string("无法读取数据库")
-                                              : facts.draw_count + "期") +
+      "开奖数据：" +
+          (facts.draw_count.empty() ? std::string("无法读取数据库") : facts.draw_count + "期") +
           (facts.newest_issue.empty() ? std::string() : "，最新期号 " + facts.newest_issue),
       "程序目录：" + facts.program_folder,
       "",
       "使用的程序库：",
   };
-  for (const LibraryLicence& l : facts.licences) lines.push_back("  " + l.library + "  " + l.licence);
+  for (const LibraryLicence& l : facts.licences)
+    lines.push_back("  " + l.library + "  " + l.licence);
   return lines;
 }
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-// The stake calculator's plan: the same bets are played issue after issue, each issue at the smallest
-// multiple for which a hit in that issue still brings the target profit over everything spent so far.
-// Money is whole yuan; the figures stay exact in 64-bit integers within the input limits below.
+// The stake calculator's plan: the same bets are played issue after issue, each issue at the
+// smallest multiple for which a hit in that issue still brings the target profit over everything
+// spent so far. Money is whole yuan; the figures stay exact in 64-bit integers within the input
+// limits below.
 namespace kelto::tools {
 
 enum class StakeTarget {

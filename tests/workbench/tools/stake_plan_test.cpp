@@ -1,6 +1,6 @@
 // Stake plans worked by hand. Twenty bets at 2 yuan cost 40 a multiple; a group-six hit pays 160 a
-// multiple. For a profit rate of 50% a hit at multiple m must bring 160m >= 1.5 (spent + 40m), that is
-// m >= 1.5 * spent / 100.
+// multiple. For a profit rate of 50% a hit at multiple m must bring 160m >= 1.5 (spent + 40m), that
+// is m >= 1.5 * spent / 100.
 #include "workbench/tools/stake_plan.h"
 
 #include <gtest/gtest.h>
