@@ -1,11 +1,9 @@
 #include "charts/trend_chart_form.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -15,16 +13,26 @@
 #include "charts/chart_common.h"
 #include "charts/trend_charts.h"
 #include "charts/trend_grid_model.h"
+#include "ui/message_box_prompter.h"
+#include "ui/qt_file_dialogs.h"
 
 namespace kelto::charts {
 
 TTrendChartForm::TTrendChartForm(QWidget* parent) : TTrendChartForm(parent, LoadDrawnHistory()) {}
 
-TTrendChartForm::TTrendChartForm(QWidget* parent, DrawHistory history)
-    : QDialog(parent), history_(std::move(history)) {
+TTrendChartForm::TTrendChartForm(QWidget* parent, DrawHistory history, FileDialogs* files,
+                                 Prompter* prompter)
+    : QDialog(parent),
+      own_files_(files ? nullptr : std::make_unique<ui::QtFileDialogs>(this)),
+      files_(files ? *files : *own_files_),
+      own_prompter_(prompter ? nullptr : std::make_unique<ui::MessageBoxPrompter>(this)),
+      prompter_(prompter ? *prompter : *own_prompter_),
+      history_(std::move(history)) {
   Build();
   Recompute();
 }
+
+TTrendChartForm::~TTrendChartForm() = default;
 
 void TTrendChartForm::Build() {
   setWindowTitle(QStringLiteral("图表统计"));
@@ -109,18 +117,14 @@ void TTrendChartForm::Recompute() {
 
 bool TTrendChartForm::SaveChart(const QString& path) {
   if (charts_->SaveImage(path)) return true;
-  QMessageBox::warning(this, QStringLiteral("系统提示"),
-                       QStringLiteral("无法保存图片 %1").arg(path));
+  prompter_.Tell("无法保存图片 " + path.toStdString(), kSystemTitle, PromptIcon::kWarning);
   return false;
 }
 
 void TTrendChartForm::AskAndSave() {
-  QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("保存图表"), QStringLiteral("走势图.png"),
-                                   QStringLiteral("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
-  SaveChart(path);
+  const std::optional<std::string> path =
+      AskFileToWrite(files_, prompter_, "保存图表", "走势图.png", "PNG 图片 (*.png)");
+  if (path) SaveChart(QString::fromStdString(*path));
 }
 
 }  // namespace kelto::charts

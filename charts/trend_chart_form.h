@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
+#include "common/file_dialogs.h"
+#include "common/prompter.h"
 #include "database/draw_history.h"
 #include "statistics/draw_statistics.h"
 
@@ -20,8 +23,11 @@ class TrendGridModel;
 class TTrendChartForm : public QDialog {
  public:
   explicit TTrendChartForm(QWidget* parent);
-  // Shows `history` instead of the draw database's (tests).
-  TTrendChartForm(QWidget* parent, DrawHistory history);
+  // Shows `history` instead of the draw database's; `files` and `prompter` (when given) stand in
+  // for the file dialog and the message boxes (tests).
+  TTrendChartForm(QWidget* parent, DrawHistory history, FileDialogs* files = nullptr,
+                  Prompter* prompter = nullptr);
+  ~TTrendChartForm() override;
 
   const stats::DrawStatistics& statistics() const { return stats_; }
   // Saves the charts as a PNG picture; false (after telling the user) when it fails.
@@ -32,6 +38,10 @@ class TTrendChartForm : public QDialog {
   void Recompute();
   void AskAndSave();
 
+  std::unique_ptr<FileDialogs> own_files_;
+  FileDialogs& files_;
+  std::unique_ptr<Prompter> own_prompter_;
+  Prompter& prompter_;
   DrawHistory history_;
   stats::DrawStatistics stats_;
   QComboBox* window_choice_ = nullptr;

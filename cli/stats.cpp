@@ -1,8 +1,12 @@
-#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "cli/command.h"
+#include "cli/run_command.h"
+#include "common/quoted_input.h"
+#include "common/text.h"
 #include "database/database_path.h"
 #include "database/draw_history_reader.h"
 #include "statistics/draw_statistics.h"
@@ -14,16 +18,14 @@ namespace {
 constexpr const char* kUsage = "usage: kelto stats [--window N] [--db PATH]\n";
 
 // A window of 1 to 100000 draws, or "all".
-bool ParseWindow(const std::string& text, std::size_t& window) {
-  if (text == "all") {
+bool ParseWindow(const std::string& arg, std::size_t& window) {
+  if (arg == "all") {
     window = 0;
     return true;
   }
-  unsigned long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 100000)
-    return false;
-  window = value;
+  const std::optional<std::size_t> value = text::ParseDecimal<std::size_t>(arg);
+  if (!value || *value < 1 || *value > 100000) return false;
+  window = *value;
   return true;
 }
 
@@ -40,19 +42,22 @@ int RunStats(CommandContext& ctx) {
       ++i;
     } else {
       ctx.err << kUsage;
-      return 2;
+      return kExitUsage;
     }
   }
   const ScopedDataBasePath chosen(db);
-  if (!std::filesystem::exists(DataBasePath())) {
-    ctx.err << "kelto stats: no draw database at " << DataBasePath().string() << '\n';
-    return 1;
+  const std::filesystem::path file = DataBasePath();
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    ctx.err << "kelto stats: no draw database at " << text::QuotedInput(file.string()) << '\n';
+    return kExitUsage;
   }
-  DrawHistoryReader reader(DataBasePath());
+  DrawHistoryReader reader(file);
   const std::optional<DrawHistory> history = reader.AllDrawn();
   if (!history) {
-    ctx.err << "kelto stats: cannot read the draw database " << DataBasePath().string() << '\n';
-    return 1;
+    ctx.err << "kelto stats: cannot read the draw database " << text::QuotedInput(file.string())
+            << ": " << reader.error() << '\n';
+    return kExitUsage;
   }
   const stats::DrawStatistics statistics = stats::DrawStatistics::Compute(*history, window);
   for (const std::string& line : stats::DigitSummaryLines(statistics)) ctx.out << line << '\n';
@@ -60,7 +65,7 @@ int RunStats(CommandContext& ctx) {
     ctx.out << '\n';
     for (const std::string& line : stats::IndicatorTableLines(table)) ctx.out << line << '\n';
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace kelto::cli

@@ -1,5 +1,8 @@
 #include "common/file_dialogs.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace kelto {
 
 FileDialogs::~FileDialogs() = default;
@@ -41,6 +44,19 @@ std::string DefaultSuffixOfFilters(const std::string& filters) {
   std::string suffix = pattern.substr(dot + 1);
   if (suffix.find_first_of("*?[]") != std::string::npos) return {};
   return suffix;
+}
+
+std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter,
+                                          const std::string& title, const std::string& default_name,
+                                          const std::string& filters) {
+  std::optional<std::string> path = files.AskSavePath(title, {}, default_name, filters);
+  if (!path) return std::nullopt;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(*path), ec) &&
+      prompter.Ask({"文件已存在，要覆盖吗？", "文件覆盖确认", PromptIcon::kQuestion,
+                    PromptButtons::kYesNo}) != PromptAnswer::kYes)
+    return std::nullopt;
+  return path;
 }
 
 }  // namespace kelto

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "common/export.h"
+#include "common/prompter.h"
 
 // The one way a model or window asks the user for a file path. The GUI answers with a real file
 // dialog (ui/QtFileDialogs), tests with a script given in advance. Paths are UTF-8; an empty
 // optional means the dialog was cancelled.
 //
-// `filters` is in Qt's form: "(设置文件).ksx (*.ksx)", several joined by ";;". The first pattern of the
-// first filter gives the suffix a typed name without one receives.
+// `filters` is in Qt's form: "(设置文件).ksx (*.ksx)", several joined by ";;". The first pattern of
+// the first filter gives the suffix a typed name without one receives.
 namespace kelto {
 
 class KELTO_COMMON_API FileDialogs {
@@ -67,5 +68,13 @@ class KELTO_COMMON_API ScriptedFileDialogs : public FileDialogs {
 // The suffix (without the dot) of the first pattern in a Qt filter string: "ksx" for
 // "(设置文件).ksx (*.ksx)"; empty when the pattern has none or is "*".
 KELTO_COMMON_API std::string DefaultSuffixOfFilters(const std::string& filters);
+
+// A file to write a picture or an export to: asked through `files`; a file that exists already is
+// overwritten only when the user answers Yes to "文件已存在，要覆盖吗？". Nothing when either is
+// declined.
+KELTO_COMMON_API std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter,
+                                                           const std::string& title,
+                                                           const std::string& default_name,
+                                                           const std::string& filters);
 
 }  // namespace kelto

@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -19,6 +21,8 @@
 #include "charts/compare_form.h"
 #include "charts/statistics_form.h"
 #include "charts/trend_chart_form.h"
+#include "common/file_dialogs.h"
+#include "common/prompter.h"
 #include "tests/support/widget_test_helpers.h"
 
 namespace kelto::charts {
@@ -77,17 +81,33 @@ TEST(TrendChartFormTest, GridChartsAndWindowChoiceShowTheModelsFigures) {
   EXPECT_NE(testing::FindChild<QLabel>(&form, "summary")->text().indexOf("30"), -1);
 }
 
-TEST(TrendChartFormTest, SavesTheChartsAsAPicture) {
-  TTrendChartForm form(nullptr, Forty());
+TEST(TrendChartFormTest, SavesTheChartsAsAPictureWhereTheUserChooses) {
+  ScriptedFileDialogs files;
+  ScriptedPrompter prompter;
+  TTrendChartForm form(nullptr, Forty(), &files, &prompter);
   form.resize(1200, 800);
   form.show();
+  auto* save = testing::FindChild<QPushButton>(&form, "saveButton");
   QTemporaryDir dir;
   const QString path = dir.filePath("chart.png");
-  ASSERT_TRUE(form.SaveChart(path));
+  files.Script(path.toStdString());
+  save->click();
+  EXPECT_EQ(files.requests(),
+            (std::vector<FileDialogRequest>{
+                {FileDialogKind::kSave, "保存图表", "", "走势图.png", "PNG 图片 (*.png)"}}));
   QImage image(path);
   ASSERT_FALSE(image.isNull());
   EXPECT_GT(image.width(), 100);
   EXPECT_GT(image.height(), 300);
+
+  // The same file again: kept when the user declines to overwrite it.
+  ASSERT_TRUE(QFile::resize(path, 0));
+  files.Script(path.toStdString());
+  prompter.Script(PromptAnswer::kNo);
+  save->click();
+  EXPECT_EQ(QFileInfo(path).size(), 0);
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"文件已存在，要覆盖吗？"});
+  EXPECT_EQ(prompter.unanswered(), 0);
 }
 
 TEST(StatisticsFormTest, TablesSortByFigureAndCopyInTheOrderShown) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/run_command.h"
 #include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
@@ -20,7 +22,7 @@ struct Outcome {
 Outcome Stats(std::vector<std::string> args) {
   std::ostringstream out, err;
   CommandContext ctx{std::move(args), out, err};
-  const int code = RunStats(ctx);
+  const int code = RunCommand({"stats", "", "", RunStats}, ctx);
   return {code, out.str(), err.str()};
 }
 
@@ -53,9 +55,16 @@ TEST(StatsCommandTest, RefusesBadArgumentsAndAMissingDatabase) {
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_EQ(r.err, "usage: kelto stats [--window N] [--db PATH]\n");
   }
-  const Outcome r = Stats({"--db", (db.dir() / "none.db").string()});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_TRUE(r.err.starts_with("kelto stats: no draw database at ")) << r.err;
+  Outcome r = Stats({"--db", (db.dir() / "none.db").string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.starts_with("kelto stats: no draw database at '")) << r.err;
+
+  const std::filesystem::path garbage = db.dir() / "garbage.db";
+  std::ofstream(garbage) << "not a database, just text long enough to fill a header page";
+  r = Stats({"--db", garbage.string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.starts_with("kelto stats: cannot read the draw database '")) << r.err;
+  EXPECT_TRUE(r.out.empty());
 }
 
 }  // namespace

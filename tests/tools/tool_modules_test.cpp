@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/file_dialogs.h"
 #include "common/program_folder.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
@@ -22,6 +23,7 @@
 #include "tools/sInfoBox/about_form.h"
 #include "tools/sStakeCalc/stake_calc_form.h"
 #include "workbench/host/module_calls.h"
+#include "workbench/selection/bet_list.h"
 #include "workbench/tools/about_facts.h"
 #include "workbench/window/main_window.h"
 
@@ -36,7 +38,9 @@ void Set(QWidget* form, const char* name, int value) {
 }
 
 TEST(StakeCalcFormTest, PlansStopsAndExportsWhatItShows) {
-  tools::TStakeCalcForm form(nullptr);
+  ScriptedFileDialogs files;
+  ScriptedPrompter prompter;
+  tools::TStakeCalcForm form(nullptr, &files, &prompter);
   auto* type = testing::FindChild<QComboBox>(&form, "betType");
   type->setCurrentIndex(type->findText("组六"));
   EXPECT_EQ(testing::FindChild<QSpinBox>(&form, "prizePerHit")->value(), 160);
@@ -54,13 +58,24 @@ TEST(StakeCalcFormTest, PlansStopsAndExportsWhatItShows) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("plan.txt");
-  ASSERT_TRUE(form.ExportPlan(path));
+  files.Script(path.toStdString());
+  testing::FindChild<QPushButton>(&form, "exportButton")->click();
+  EXPECT_EQ(files.requests(),
+            (std::vector<FileDialogRequest>{
+                {FileDialogKind::kSave, "导出倍投计划", "", "倍投计划.txt", "文本文件 (*.txt)"}}));
+  EXPECT_EQ(prompter.prompts(), std::vector<Prompt>{});
   Lines lines;
   ASSERT_TRUE(text::ReadTextFile(path.toStdString(), lines));
   EXPECT_EQ(lines, tools::StakePlanLines(form.Input(), form.plan()));
   std::string bytes;
   ASSERT_TRUE(text::ReadFileBytes(path.toStdString(), bytes));
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+
+  // A folder that cannot be written to is told, not passed over.
+  EXPECT_FALSE(form.ExportPlan(dir.filePath("no/such/folder/plan.txt")));
+  ASSERT_EQ(prompter.prompts().size(), 1u);
+  EXPECT_TRUE(prompter.prompts()[0].text.starts_with("无法写入文件 "))
+      << prompter.prompts()[0].text;
 
   testing::FindChild<QRadioButton>(&form, "byProfit")->click();
   Set(&form, "minProfit", 0);
@@ -84,7 +99,8 @@ TEST(AboutBoxTest, TellsTheVersionTheDrawsAndTheFolder) {
   EXPECT_TRUE(text.contains("版本：2.1.0"));
   EXPECT_TRUE(text.contains("开奖数据：3期，最新期号 2024003"));
   EXPECT_TRUE(text.contains(QString::fromStdString(db.dir().string())));
-  EXPECT_TRUE(text.contains("SQLite"));
+  EXPECT_TRUE(text.contains("SQLite  公有领域 (public domain)"));
+  EXPECT_TRUE(text.contains("cpp-httplib  MIT"));
   SetProgramFolderForTesting({});
 
   const tools::AboutFacts none{};
@@ -138,7 +154,7 @@ TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
     EXPECT_EQ(OpenedForm([&] { called = CallFormsModule(c.module, c.entry, &host_); }), c.form);
     EXPECT_TRUE(called) << c.entry;
   }
-  const std::vector<std::string> bets = {"123", "111"};
+  const BetList bets({"123", "111"});
   EXPECT_EQ(OpenedForm([&] { EXPECT_TRUE(CallCompare(&host_, bets)); }), "TCompareForm");
 }
 

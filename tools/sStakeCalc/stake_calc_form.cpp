@@ -2,12 +2,10 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -15,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
+#include "ui/message_box_prompter.h"
+#include "ui/qt_file_dialogs.h"
 
 namespace kelto::tools {
 namespace {
@@ -23,10 +23,17 @@ QString RateText(double rate) { return QString::asprintf("%.2f%%", rate * 100.0)
 
 }  // namespace
 
-TStakeCalcForm::TStakeCalcForm(QWidget* parent) : QDialog(parent) {
+TStakeCalcForm::TStakeCalcForm(QWidget* parent, FileDialogs* files, Prompter* prompter)
+    : QDialog(parent),
+      own_files_(files ? nullptr : std::make_unique<ui::QtFileDialogs>(this)),
+      files_(files ? *files : *own_files_),
+      own_prompter_(prompter ? nullptr : std::make_unique<ui::MessageBoxPrompter>(this)),
+      prompter_(prompter ? *prompter : *own_prompter_) {
   Build();
   Calculate();
 }
+
+TStakeCalcForm::~TStakeCalcForm() = default;
 
 QSpinBox* TStakeCalcForm::NewSpin(const char* name, int low, int high, int value) {
   auto* spin = new QSpinBox(this);
@@ -155,19 +162,16 @@ void TStakeCalcForm::Calculate() {
 }
 
 bool TStakeCalcForm::ExportPlan(const QString& path) {
-  std::string error;
-  if (text::WriteTextFile(path.toStdString(), StakePlanLines(Input(), plan_), &error)) return true;
-  QMessageBox::warning(this, QStringLiteral("系统提示"),
-                       QStringLiteral("无法写入文件 %1").arg(path));
+  if (text::WriteTextFile(path.toStdString(), StakePlanLines(Input(), plan_))) return true;
+  prompter_.Tell("无法写入文件 " + path.toStdString(), kSystemTitle, PromptIcon::kWarning);
   return false;
 }
 
 void TStakeCalcForm::AskAndExport() {
   Calculate();
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出倍投计划"),
-                                                    QStringLiteral("倍投计划.txt"),
-                                                    QStringLiteral("文本文件 (*.txt)"));
-  if (!path.isEmpty()) ExportPlan(path);
+  const std::optional<std::string> path =
+      AskFileToWrite(files_, prompter_, "导出倍投计划", "倍投计划.txt", "文本文件 (*.txt)");
+  if (path) ExportPlan(QString::fromStdString(*path));
 }
 
 }  // namespace kelto::tools

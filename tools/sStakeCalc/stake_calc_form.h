@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
+#include "common/file_dialogs.h"
+#include "common/prompter.h"
 #include "workbench/tools/stake_plan.h"
 
 class QButtonGroup;
@@ -17,7 +20,11 @@ namespace kelto::tools {
 
 class TStakeCalcForm : public QDialog {
  public:
-  explicit TStakeCalcForm(QWidget* parent);
+  // `files` and `prompter` (when given) stand in for the file dialog and the message boxes
+  // (tests).
+  explicit TStakeCalcForm(QWidget* parent, FileDialogs* files = nullptr,
+                          Prompter* prompter = nullptr);
+  ~TStakeCalcForm() override;
 
   StakeInput Input() const;
   const StakePlan& plan() const { return plan_; }
@@ -31,6 +38,10 @@ class TStakeCalcForm : public QDialog {
   QSpinBox* NewSpin(const char* name, int low, int high, int value);
   void AskAndExport();
 
+  std::unique_ptr<FileDialogs> own_files_;
+  FileDialogs& files_;
+  std::unique_ptr<Prompter> own_prompter_;
+  Prompter& prompter_;
   QSpinBox* bets_ = nullptr;
   QSpinBox* price_ = nullptr;
   QComboBox* bet_type_ = nullptr;

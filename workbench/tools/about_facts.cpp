@@ -29,6 +29,7 @@ AboutFacts GatherAboutFacts() {
   facts.licences = {
       {"Qt 6", "GNU LGPL 3"}, {"Qt Charts", "GNU GPL 3"}, {"SQLite", "公有领域 (public domain)"},
       {"SQLiteCpp", "MIT"},   {"pugixml", "MIT"},         {"libcurl", "curl (MIT/X 派生)"},
+      {"cpp-httplib", "MIT"},
   };
   return facts;
 }
