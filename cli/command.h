@@ -28,5 +28,6 @@ int RunImport(CommandContext& ctx);
 int RunFilter(CommandContext& ctx);
 int RunUpdate(CommandContext& ctx);
 int RunServe(CommandContext& ctx);
+int RunPrize(CommandContext& ctx);
 
 }  // namespace kelto::cli

@@ -34,6 +34,9 @@ constexpr Command kCommands[] = {
      "answer the workbench's draw updates and version checks over HTTP (default "
      "127.0.0.1:8080)",
      kelto::cli::RunServe},
+    {"prize", "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]",
+     "check a scheme file's bets against a drawn number and list their prize classes",
+     kelto::cli::RunPrize},
 };
 
 void PrintHelp(std::ostream& out) {
