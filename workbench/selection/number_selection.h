@@ -94,6 +94,8 @@ class NumberSelection {
   void Restore(Prompter& prompter);
   // A bet list from elsewhere (a scheme file); buttons are left as they are.
   void SetBets(std::vector<std::string> bets, RowNumbering numbering = RowNumbering::kSpaced);
+  // An opened scheme file's bets are ready to filter.
+  void EnableFilter() { buttons_.filter = true; }
 
   // --- the filter run's side ---
   // Copies the list into the pre-filter list and returns it.
