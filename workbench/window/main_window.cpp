@@ -116,10 +116,10 @@ void TKelto3DMianFrm::BuildLayout() {
   auto* open_scheme = new QPushButton(QStringLiteral("打开方案"));
   auto* save_scheme = new QPushButton(QStringLiteral("保存方案"));
   auto* third = new QPushButton(QStringLiteral("方案"));
-  for (QPushButton* b : {open_scheme, save_scheme, third}) {
-    b->setEnabled(false);  // scheme files come with their own commands
-    bottom->addWidget(b);
-  }
+  third->setEnabled(false);  // the third picture button has no command
+  for (QPushButton* b : {open_scheme, save_scheme, third}) bottom->addWidget(b);
+  connect(open_scheme, &QPushButton::clicked, this, [this] { OpenScheme(); });
+  connect(save_scheme, &QPushButton::clicked, this, [this] { SaveScheme(); });
   left->addLayout(bottom);
   // The last run's notice (e.g. statistical lines cut at the expansion bound) stays readable here
   // after its message box is gone.

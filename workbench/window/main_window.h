@@ -13,6 +13,7 @@
 #include "common/prompter.h"
 #include "workbench/host/condition_fields.h"
 #include "workbench/host/web_links.h"
+#include "workbench/schemes/path_asker.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 #include "workbench/settings/settings_session.h"
@@ -63,6 +64,16 @@ class TKelto3DMianFrm : public QDialog {
   // Stores the draws of a history file ("issue,result,date" lines), all or nothing, fills their
   // characteristics under the progress dialog and reloads the issue list.
   void ImportDrawFile(const std::string& path);
+  // The bet list's files and printing (main_window_schemes.cpp).
+  void OpenScheme();
+  void AppendScheme();
+  void SaveScheme();
+  void SaveBetListText();
+  void PrintBets();
+  void PreviewPrint();
+  void PrintToPdf();
+  // Tests answer the scheme commands' file dialogs; null returns to the real dialogs.
+  void SetSchemePathsForTesting(schemes::PathAsker* paths) { scheme_paths_ = paths; }
 
   NumberSelection& selection() { return selection_; }
   FilterPanel& panel() { return panel_; }
@@ -91,6 +102,7 @@ class TKelto3DMianFrm : public QDialog {
   void OnSetState();
   void ShowDrawTime();
   void StartTool(std::initializer_list<const char*> programs, const QString& what);
+  schemes::PathAsker& SchemePaths();  // main_window_schemes.cpp
 
   HostApplication host_;
   QIcon icon_;
@@ -119,6 +131,8 @@ class TKelto3DMianFrm : public QDialog {
   QPushButton* filter_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QLabel* status_ = nullptr;
+  schemes::PathAsker* scheme_paths_ = nullptr;
+  std::unique_ptr<schemes::PathAsker> dialog_paths_;
 };
 
 }  // namespace kelto

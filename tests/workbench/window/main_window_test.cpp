@@ -530,7 +530,7 @@ TEST_F(WorkbenchWindowTest, PrizeQueryRefusesAnEmptyListAndClosingPostsCancel) {
   EXPECT_EQ(cancel.count, 1);
 }
 
-TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled) {
+TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndEveryItemIsLive) {
   TKelto3DMianFrm& w = Open();
   const std::pair<const char*, QKeySequence> shortcuts[] = {
       {"投注", QKeySequence(Qt::Key_F5)},
@@ -547,8 +547,8 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled)
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(action->shortcut(), keys) << caption;
   }
-  for (const char* later : {"调出投注方案", "打印", "输出文本"}) {
-    EXPECT_FALSE(w.FindAction(QString::fromUtf8(later))->isEnabled()) << later;
+  for (const char* live : {"调出投注方案", "添加投注方案", "打印", "输出文本", "开奖数据下载"}) {
+    EXPECT_TRUE(w.FindAction(QString::fromUtf8(live))->isEnabled()) << live;
   }
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());
 }
