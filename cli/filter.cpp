@@ -13,6 +13,7 @@
 #include "database/database_path.h"
 #include "engine/indicators.h"
 #include "workbench/filterrun/filter_run.h"
+#include "workbench/schemes/scheme_file.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 #include "workbench/settings/settings_format.h"

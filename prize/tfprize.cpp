@@ -123,9 +123,7 @@ void Tfprize::BuildLayout() {
   root->addWidget(grid_);
 }
 
-void Tfprize::ResetGrid() {
-  grid_->setRowCount(0);
-}
+void Tfprize::ResetGrid() { grid_->setRowCount(0); }
 
 void Tfprize::ShowIssueDigits() {
   const int i = issue_list_->currentIndex();
@@ -140,10 +138,9 @@ void Tfprize::ShowIssueDigits() {
 
 void Tfprize::CheckPrizes(int view) {
   ResetGrid();
-  const std::string drawn =
-      DrawnNumber(digits_[0]->currentText().trimmed().toStdString(),
-                  digits_[1]->currentText().trimmed().toStdString(),
-                  digits_[2]->currentText().trimmed().toStdString());
+  const std::string drawn = DrawnNumber(digits_[0]->currentText().trimmed().toStdString(),
+                                        digits_[1]->currentText().trimmed().toStdString(),
+                                        digits_[2]->currentText().trimmed().toStdString());
   if (!IsDrawnNumber(drawn)) {
     prompter_.Tell(kNotADrawnNumber, kSystemTitle, PromptIcon::kWarning);
     return;
@@ -153,8 +150,8 @@ void Tfprize::CheckPrizes(int view) {
   grid_->setRowCount(static_cast<int>(report.rows.size()));
   for (int r = 0; r < static_cast<int>(report.rows.size()); ++r) {
     const PrizeRow& row = report.rows[r];
-    const QString cells[] = {QString::number(row.number), Qs(row.bet), Qs(row.kind),
-                             Qs(row.money), QString()};
+    const QString cells[] = {QString::number(row.number), Qs(row.bet), Qs(row.kind), Qs(row.money),
+                             QString()};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setTextAlignment(Qt::AlignCenter);

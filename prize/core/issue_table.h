@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The drawn issues the prize query offers, newest first: the issue list and, beside it, one entry per
-// issue of the form issue "=" digits separated by commas ("2024101=0,7,3").
+// The drawn issues the prize query offers, newest first: the issue list and, beside it, one entry
+// per issue of the form issue "=" digits separated by commas ("2024101=0,7,3").
 namespace kelto::prize {
 
 struct IssueTable {

@@ -105,9 +105,8 @@ PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view d
     ++count;
     report.rows.push_back({static_cast<int>(i + 1), bets[i], std::string(kRowKind[view]), money});
   }
-  report.summary = std::string(kHeading) + std::string(kViews[view]) + ":" +
-                   std::to_string(count) + "注;奖金:" + std::to_string(kMoney[view] * count) +
-                   "元\r\r\r";
+  report.summary = std::string(kHeading) + std::string(kViews[view]) + ":" + std::to_string(count) +
+                   "注;奖金:" + std::to_string(kMoney[view] * count) + "元\r\r\r";
   return report;
 }
 

@@ -14,7 +14,8 @@ inline constexpr std::array<std::string_view, 7> kViews = {
     "所有奖项", "命中直选", "命中组三", "命中组六", "命中2位", "命中1位", "命中0位"};
 
 // Told instead of a query when the digit boxes do not make a three-digit number.
-inline constexpr const char* kNotADrawnNumber = "开奖号码必须是三位数字，请在百位、十位、个位各选一个数字。";
+inline constexpr const char* kNotADrawnNumber =
+    "开奖号码必须是三位数字，请在百位、十位、个位各选一个数字。";
 
 // One grid row: 注号, 投注结果, 中奖类型, 中奖奖金.
 struct PrizeRow {

@@ -41,7 +41,8 @@ TEST(CheckPrizesTest, SingleClassViewsListTheirBetsWithTheirNumbersAndSummaries)
   const Case cases[] = {
       {1, {{1, "123", "命中单选", "1000"}}, "   查询结果   \r命中直选:1注;奖金:1000元\r\r\r"},
       {2, {}, "   查询结果   \r命中组三:0注;奖金:0元\r\r\r"},
-      {3, {{1, "123", "命中组六", "160"}, {2, "321", "命中组六", "160"}},
+      {3,
+       {{1, "123", "命中组六", "160"}, {2, "321", "命中组六", "160"}},
        "   查询结果   \r命中组六:2注;奖金:320元\r\r\r"},
       {4, {{3, "124", "命中2位", "0"}}, "   查询结果   \r命中2位:1注;奖金:0元\r\r\r"},
       {5, {{4, "145", "命中1位", "0"}}, "   查询结果   \r命中1位:1注;奖金:0元\r\r\r"},
@@ -56,11 +57,10 @@ TEST(CheckPrizesTest, SingleClassViewsListTheirBetsWithTheirNumbersAndSummaries)
 
 TEST(CheckPrizesTest, GroupThreeViewAlsoListsTheDirectHit) {
   const std::vector<std::string> bets = {"121", "112", "111", "122"};
-  EXPECT_EQ(CheckPrizes(bets, "112", 0).rows,
-            (Rows{{1, "121", "命中组三", "320"},
-                  {2, "112", "命中直选", "1000"},
-                  {3, "111", "命中2位", "0"},
-                  {4, "122", "命中2位", "0"}}));
+  EXPECT_EQ(CheckPrizes(bets, "112", 0).rows, (Rows{{1, "121", "命中组三", "320"},
+                                                    {2, "112", "命中直选", "1000"},
+                                                    {3, "111", "命中2位", "0"},
+                                                    {4, "122", "命中2位", "0"}}));
   EXPECT_EQ(CheckPrizes(bets, "112", 2).rows,
             (Rows{{1, "121", "命中组三", "320"}, {2, "112", "命中组三", "320"}}));
   EXPECT_EQ(CheckPrizes(bets, "112", 2).summary, "   查询结果   \r命中组三:2注;奖金:640元\r\r\r");

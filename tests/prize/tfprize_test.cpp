@@ -1,11 +1,11 @@
 #include "prize/tfprize.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLibrary>
 #include <QPushButton>
 #include <QTableWidget>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -58,7 +58,8 @@ TEST_F(TfprizeTest, QueryFillsTheGridAndShowsTheSummary) {
   ASSERT_EQ(prompter_.prompts().size(), 1u);
   EXPECT_EQ(prompter_.prompts()[0].title, "系统提示");
   EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kInformation);
-  EXPECT_EQ(prompter_.prompts()[0].text.rfind("   查询结果   \n\n命中直选:1注;奖金:1000元\n", 0), 0u);
+  EXPECT_EQ(prompter_.prompts()[0].text.rfind("   查询结果   \n\n命中直选:1注;奖金:1000元\n", 0),
+            0u);
 
   // Each query starts from an empty grid: view 2 lists only its two rows.
   form.view_list()->setCurrentIndex(2);

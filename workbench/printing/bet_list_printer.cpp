@@ -26,8 +26,8 @@ QFont PrintFont() {
 
 QString PrintFontFamily() {
   const QStringList families = QFontDatabase::families();
-  for (const QString& wanted : {QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                                QStringLiteral("NSimSun")}) {
+  for (const QString& wanted :
+       {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun")}) {
     if (families.contains(wanted, Qt::CaseInsensitive)) return wanted;
   }
   const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);

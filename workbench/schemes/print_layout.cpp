@@ -44,9 +44,8 @@ bool CheckBetsToPrint(const std::vector<std::string>& bets, Prompter& prompter) 
 }
 
 bool AskForTextReport(PrinterEnquiry enquiry, Prompter& prompter) {
-  const char* text = enquiry == PrinterEnquiry::kFailed
-                         ? "您没有安装打印机，要保存到文本文件吗？"
-                         : "您没有安装打印机,要保存到文本文件吗？";
+  const char* text = enquiry == PrinterEnquiry::kFailed ? "您没有安装打印机，要保存到文本文件吗？"
+                                                        : "您没有安装打印机,要保存到文本文件吗？";
   return prompter.Ask({text, kSystemTitle, PromptIcon::kQuestion, PromptButtons::kOkCancel}) ==
          PromptAnswer::kOk;
 }

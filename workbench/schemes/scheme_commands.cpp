@@ -49,8 +49,7 @@ std::optional<SchemeText> ReadForBetList(const std::filesystem::path& path, Prom
 std::filesystem::path SchemeFolder() { return ProgramFolder() / "Schemas"; }
 
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method) {
-  return "排列三第" + std::string(issue) + "期_" + std::string(text::Trim(bet_method)) +
-         "方案.txt";
+  return "排列三第" + std::string(issue) + "期_" + std::string(text::Trim(bet_method)) + "方案.txt";
 }
 
 std::optional<std::vector<std::string>> OpenScheme(const std::filesystem::path& path,
@@ -85,9 +84,8 @@ bool CheckSchemeToSave(const std::vector<std::string>& bets, Prompter& prompter)
 
 bool SaveScheme(const std::filesystem::path& path, const std::vector<std::string>& bets,
                 Prompter& prompter) {
-  if (Exists(path) &&
-      prompter.Ask({"文件已存在，要覆盖吗？", "文件覆盖确认", PromptIcon::kQuestion,
-                    PromptButtons::kYesNo}) != PromptAnswer::kYes) {
+  if (Exists(path) && prompter.Ask({"文件已存在，要覆盖吗？", "文件覆盖确认", PromptIcon::kQuestion,
+                                    PromptButtons::kYesNo}) != PromptAnswer::kYes) {
     return false;
   }
   std::string error;

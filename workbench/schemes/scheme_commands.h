@@ -9,12 +9,13 @@
 #include "common/prompter.h"
 
 // The bet list's way out to and back from scheme files, once the user has picked the file: open
-// (sorted, repeats dropped), append (file order, repeats kept) and save (asking before an overwrite).
-// Each call tells the user what went wrong through the Prompter and returns nothing to apply then.
+// (sorted, repeats dropped), append (file order, repeats kept) and save (asking before an
+// overwrite). Each call tells the user what went wrong through the Prompter and returns nothing to
+// apply then.
 namespace kelto::schemes {
 
-// The scheme dialogs' file types, in the form the file-dialog seam takes; txt comes first and is the
-// default extension.
+// The scheme dialogs' file types, in the form the file-dialog seam takes; txt comes first and is
+// the default extension.
 inline constexpr const char* kSchemeFilters = "(方案文件).txt (*.txt);;(方案文件).kpx (*.kpx)";
 inline constexpr const char* kMissingFile = "文件不存在";
 inline constexpr const char* kNothingToSave = "请添加投注结果！";

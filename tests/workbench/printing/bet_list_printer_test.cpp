@@ -1,10 +1,10 @@
 #include "workbench/printing/bet_list_printer.h"
 
+#include <gtest/gtest.h>
+
 #include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -34,10 +34,8 @@ class PrintedPdfTest : public ::testing::Test {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     pdf_ = std::filesystem::temp_directory_path() /
-           ("kelto_print_" + std::string(::testing::UnitTest::GetInstance()
-                                             ->current_test_info()
-                                             ->name()) +
-            ".pdf");
+           ("kelto_print_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdf");
   }
   void TearDown() override { std::filesystem::remove(pdf_); }
 
@@ -46,8 +44,9 @@ class PrintedPdfTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(PrintBetListToPdf(pdf_, headings, bets, &error)) << error;
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QString::fromStdString(pdf_.string()), QStringLiteral("-")});
+    p.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(pdf_.string()), QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     std::istringstream in(p.readAllStandardOutput().toStdString());
     std::vector<std::string> lines;
@@ -91,7 +90,8 @@ TEST_F(PrintedPdfTest, EighteenToALineFrom500BetsAndTheLongestListIsPrintedWhole
   const std::vector<std::string> five_hundred = PrintAndRead(Numbers(500));
   EXPECT_EQ(pages_, 1);
   ASSERT_GT(five_hundred.size(), 5u);
-  EXPECT_EQ(five_hundred[4], "000 001 002 003 004 005 006 007 008 009 010 011 012 013 014 015 016 017");
+  EXPECT_EQ(five_hundred[4],
+            "000 001 002 003 004 005 006 007 008 009 010 011 012 013 014 015 016 017");
   EXPECT_EQ(five_hundred.back(), "486 487 488 489 490 491 492 493 494 495 496 497 498 499");
 
   // The longest list, 1000 bets in 56 lines: none of them is lost at the paper's edge.

@@ -52,8 +52,8 @@ TEST_F(SchemeCommandsTest, OpenSortsAndDropsRepeatsWhileAppendKeepsFileOrder) {
 }
 
 TEST_F(SchemeCommandsTest, LinesThatAreNotBetsAreSkippedAndCounted) {
-  // LF-only endings, blanks around a bet, a blank line (passed over), a Chinese line in GBK, a short
-  // number and a four-digit one.
+  // LF-only endings, blanks around a bet, a blank line (passed over), a Chinese line in GBK, a
+  // short number and a four-digit one.
   const auto file =
       Write("s.kpx", "456\n 123 \n\n" + text::Utf8ToGbk("投注结果") + "\n12\n1234\n123");
   EXPECT_EQ(OpenScheme(file, prompter_), (Bets{"123", "456"}));
@@ -70,7 +70,8 @@ TEST_F(SchemeCommandsTest, MissingOrBetlessFilesLeaveTheListAlone) {
   EXPECT_FALSE(AppendScheme(dir_ / "none.txt", {"123"}, prompter_));
   const auto junk = Write("junk.txt", "abc\r\n\r\n");
   EXPECT_FALSE(OpenScheme(junk, prompter_));
-  EXPECT_EQ(prompter_.texts(), (std::vector<std::string>{kMissingFile, kMissingFile, kNoBetsInFile}));
+  EXPECT_EQ(prompter_.texts(),
+            (std::vector<std::string>{kMissingFile, kMissingFile, kNoBetsInFile}));
   EXPECT_EQ(prompter_.prompts()[0].title, kApplicationTitle);
 }
 

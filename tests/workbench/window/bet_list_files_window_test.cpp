@@ -1,6 +1,8 @@
-// The bet list's way out and back in, driven through the window's menu, toolbar, picture buttons and
-// keys: save, clear, open, append, the text report when no printer is installed, the PDF, and the
-// prize query over the list.
+// The bet list's way out and back in, driven through the window's menu, toolbar, picture buttons
+// and keys: save, clear, open, append, the text report when no printer is installed, the PDF, and
+// the prize query over the list.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -9,8 +11,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -156,9 +156,9 @@ TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
     EXPECT_EQ(prompter_.texts(), Texts{"您没有安装打印机,要保存到文本文件吗？"});
     Texts lines;
     ASSERT_TRUE(text::ReadTextFile(report, lines));
-    EXPECT_EQ(lines, (Texts{"                排列三Zerran投注结果", "投注期号：2024002",
-                            "投注类型：直选投注", "第2024002期直选投注方案投注清单：", "",
-                            "123  456  "}));
+    EXPECT_EQ(lines,
+              (Texts{"                排列三Zerran投注结果", "投注期号：2024002",
+                     "投注类型：直选投注", "第2024002期直选投注方案投注清单：", "", "123  456  "}));
   }
 
   const fs::path pdf = schemas() / "list.pdf";
@@ -177,7 +177,8 @@ TEST_F(BetListFilesWindowTest, F3HandsTheListToThePrizeQuery) {
   Texts issues;
   testing::WhenModalShown([&](QWidget* dialog) {
     for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
-      if (box->count() == 2) issues = {box->itemText(0).toStdString(), box->itemText(1).toStdString()};
+      if (box->count() == 2)
+        issues = {box->itemText(0).toStdString(), box->itemText(1).toStdString()};
     }
     dialog->close();
   });
