@@ -8,6 +8,7 @@
 #include "cli/run_command.h"
 #include "common/quoted_input.h"
 #include "database/database_path.h"
+#include "engine/indicators.h"
 #include "prize/core/issue_table.h"
 #include "prize/core/prize_query.h"
 
@@ -74,7 +75,7 @@ int RunPrize(CommandContext& ctx) {
     }
     drawn = *result;
   }
-  if (!prize::IsDrawnNumber(drawn)) {
+  if (!IsNumber(drawn)) {
     ctx.err << "kelto prize: " << prize::kNotADrawnNumber << '\n';
     return kExitUsage;
   }

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/indicators.h"
 #include "prize/core/prize_query.h"
 #include "ui/message_box_prompter.h"
 
@@ -141,7 +142,7 @@ void Tfprize::CheckPrizes(int view) {
   const std::string drawn = DrawnNumber(digits_[0]->currentText().trimmed().toStdString(),
                                         digits_[1]->currentText().trimmed().toStdString(),
                                         digits_[2]->currentText().trimmed().toStdString());
-  if (!IsDrawnNumber(drawn)) {
+  if (!IsNumber(drawn)) {
     prompter_.Tell(kNotADrawnNumber, kSystemTitle, PromptIcon::kWarning);
     return;
   }

@@ -1,5 +1,6 @@
 #include "prize/core/issue_table.h"
 
+#include "common/text.h"
 #include "database/named_queries.h"
 
 namespace kelto::prize {
@@ -30,12 +31,9 @@ std::string IssueTableEntry(std::string_view issue, std::string_view result) {
 std::array<std::string, 3> EntryDigits(std::string_view entry) {
   std::array<std::string, 3> digits;
   const std::size_t eq = entry.find('=');
-  std::string_view value = eq == std::string_view::npos ? std::string_view{} : entry.substr(eq + 1);
-  for (std::string& digit : digits) {
-    const std::size_t comma = value.find(',');
-    digit = std::string(value.substr(0, comma));
-    value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
-  }
+  if (eq == std::string_view::npos) return digits;
+  const std::vector<std::string_view> parts = text::Split(entry.substr(eq + 1), ',');
+  for (std::size_t i = 0; i < digits.size() && i < parts.size(); ++i) digits[i] = parts[i];
   return digits;
 }
 

@@ -65,14 +65,6 @@ std::string AllPrizesSummary(const std::array<int, 6>& count) {
 
 }  // namespace
 
-bool IsDrawnNumber(std::string_view drawn) {
-  if (drawn.size() != 3) return false;
-  for (char c : drawn) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 std::string DrawnNumber(std::string_view hundreds, std::string_view tens, std::string_view units) {
   std::string drawn;
   drawn.append(hundreds).append(tens).append(units);

@@ -32,14 +32,11 @@ struct PrizeReport {
   std::string summary;  // lines separated by carriage returns, as the message box takes them
 };
 
-// Three decimal digits.
-bool IsDrawnNumber(std::string_view drawn);
-
 // The hundreds, tens and units box texts joined.
 std::string DrawnNumber(std::string_view hundreds, std::string_view tens, std::string_view units);
 
 // The rows of `view` (0 to 6; anything else counts as 0) and its summary. `drawn` is taken as it
-// is; callers check it with IsDrawnNumber first.
+// is; callers check it with IsNumber first.
 PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view drawn, int view);
 
 }  // namespace kelto::prize

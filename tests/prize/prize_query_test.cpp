@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/indicators.h"
 #include "prize/core/issue_table.h"
 
 namespace kelto::prize {
@@ -79,10 +80,10 @@ TEST(CheckPrizesTest, EmptyListGivesZeroCountsAndAnOutOfRangeViewCountsAsAll) {
 }
 
 TEST(DrawnNumberTest, OnlyThreeDigitsMakeADrawnNumber) {
-  EXPECT_TRUE(IsDrawnNumber(DrawnNumber("0", "7", "3")));
-  EXPECT_FALSE(IsDrawnNumber(DrawnNumber("", "7", "3")));
-  EXPECT_FALSE(IsDrawnNumber(DrawnNumber("1", "x", "3")));
-  EXPECT_FALSE(IsDrawnNumber(DrawnNumber("12", "7", "3")));
+  EXPECT_TRUE(IsNumber(DrawnNumber("0", "7", "3")));
+  EXPECT_FALSE(IsNumber(DrawnNumber("", "7", "3")));
+  EXPECT_FALSE(IsNumber(DrawnNumber("1", "x", "3")));
+  EXPECT_FALSE(IsNumber(DrawnNumber("12", "7", "3")));
 }
 
 TEST(IssueTableTest, EntriesSplitBackIntoDigits) {

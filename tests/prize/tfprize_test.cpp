@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/host.h"
+#include "common/module_contract.h"
 #include "prize/core/prize_query.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/widget_test_helpers.h"
@@ -85,8 +86,7 @@ TEST_F(TfprizeTest, BoxesChangedByHandAreWhatTheQueryUses) {
 
 TEST_F(TfprizeTest, ModuleEntryShowsTheWindowOverTheCallersList) {
   QLibrary module(QStringLiteral(KELTO_APP_DIR "/Bin/Forms/sWinLookup.so"));
-  using Entry = void(HostApplication*, const std::vector<std::string>*);
-  auto* entry = reinterpret_cast<Entry*>(module.resolve("GetPrizeFormClass"));
+  auto* entry = reinterpret_cast<PrizeEntry*>(module.resolve("GetPrizeFormClass"));
   ASSERT_NE(entry, nullptr) << module.errorString().toStdString();
   std::string caption;
   kelto::testing::WhenModalShown([&](QWidget* dialog) {

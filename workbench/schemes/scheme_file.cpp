@@ -2,16 +2,9 @@
 
 #include "common/text.h"
 #include "common/text_file.h"
+#include "engine/indicators.h"
 
 namespace kelto::schemes {
-
-bool IsBetText(std::string_view text) {
-  if (text.size() != 3) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 SchemeText ParseSchemeText(std::string_view gbk_bytes) {
   SchemeText scheme;
@@ -19,7 +12,7 @@ SchemeText ParseSchemeText(std::string_view gbk_bytes) {
   for (const std::string& line : text::SplitLines(gbk_bytes)) {
     const std::string_view trimmed = text::Trim(line);
     if (trimmed.empty()) continue;
-    if (IsBetText(trimmed))
+    if (IsNumber(trimmed))
       scheme.bets.emplace_back(trimmed);
     else
       ++scheme.skipped;

@@ -15,9 +15,6 @@ struct SchemeText {
   int skipped = 0;                // lines that held something other than a three-digit bet
 };
 
-// Three decimal digits.
-bool IsBetText(std::string_view text);
-
 // The bets of a scheme file's bytes. Blanks around a bet are dropped; blank lines are passed over
 // without counting.
 SchemeText ParseSchemeText(std::string_view gbk_bytes);
