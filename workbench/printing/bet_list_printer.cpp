@@ -45,7 +45,7 @@ schemes::PrinterEnquiry EnquirePrinters() {
 }
 
 bool PaintBetList(QPrinter& printer, const std::vector<std::string>& headings,
-                  const std::vector<std::string>& bets) {
+                  const BetList& bets) {
   printer.setResolution(schemes::kPrintResolution);
   printer.setFullPage(false);
   QPainter painter;
@@ -67,8 +67,7 @@ bool PaintBetList(QPrinter& printer, const std::vector<std::string>& headings,
   return painter.end();
 }
 
-bool PrintBetListOnDefaultPrinter(const std::vector<std::string>& headings,
-                                  const std::vector<std::string>& bets) {
+bool PrintBetListOnDefaultPrinter(const std::vector<std::string>& headings, const BetList& bets) {
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
@@ -81,7 +80,7 @@ bool PrintBetListOnDefaultPrinter(const std::vector<std::string>& headings,
 }
 
 bool PrintBetListToPdf(const std::filesystem::path& path, const std::vector<std::string>& headings,
-                       const std::vector<std::string>& bets, std::string* error) {
+                       const BetList& bets, std::string* error) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString file = QString::fromStdString(path.string());
@@ -94,7 +93,7 @@ bool PrintBetListToPdf(const std::filesystem::path& path, const std::vector<std:
 }
 
 void PreviewBetList(QWidget* parent, const std::vector<std::string>& headings,
-                    const std::vector<std::string>& bets) {
+                    const BetList& bets) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(schemes::kPrintResolution);
   QPrintPreviewDialog dialog(&printer, parent);

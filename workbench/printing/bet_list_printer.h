@@ -23,19 +23,16 @@ schemes::PrinterEnquiry EnquirePrinters();
 
 // Draws the headings and bets on `printer`, set to the fixed resolution first; a list longer than
 // the page continues on further pages. False when the printer cannot be drawn on.
-bool PaintBetList(QPrinter& printer, const std::vector<std::string>& headings,
-                  const std::vector<std::string>& bets);
+bool PaintBetList(QPrinter& printer, const std::vector<std::string>& headings, const BetList& bets);
 
 // A print job on the default printer (the first one when none is the default).
-bool PrintBetListOnDefaultPrinter(const std::vector<std::string>& headings,
-                                  const std::vector<std::string>& bets);
+bool PrintBetListOnDefaultPrinter(const std::vector<std::string>& headings, const BetList& bets);
 
 // The same page as a PDF file. False with `error` set when it cannot be written.
 bool PrintBetListToPdf(const std::filesystem::path& path, const std::vector<std::string>& headings,
-                       const std::vector<std::string>& bets, std::string* error = nullptr);
+                       const BetList& bets, std::string* error = nullptr);
 
 // The print preview dialog, modal over `parent`; printing from it uses the same drawing.
-void PreviewBetList(QWidget* parent, const std::vector<std::string>& headings,
-                    const std::vector<std::string>& bets);
+void PreviewBetList(QWidget* parent, const std::vector<std::string>& headings, const BetList& bets);
 
 }  // namespace kelto

@@ -9,9 +9,9 @@ void BetListFiles::Open() {
   const std::optional<std::string> path =
       paths_.AskOpenPath("调出投注方案", SchemeFolder().string(), kSchemeFilters);
   if (!path) return;
-  std::optional<std::vector<std::string>> bets = OpenScheme(*path, prompter_);
+  std::optional<BetList> bets = OpenScheme(*path, prompter_);
   if (!bets) return;
-  selection_.SetBets(std::move(*bets), RowNumbering::kSpaced);
+  selection_.SetBets(std::move(*bets));
   selection_.EnableFilter();
 }
 
@@ -19,20 +19,18 @@ void BetListFiles::Append() {
   const std::optional<std::string> path =
       paths_.AskOpenPath("添加投注方案", SchemeFolder().string(), kSchemeFilters);
   if (!path) return;
-  std::optional<std::vector<std::string>> bets = AppendScheme(*path, selection_.bets(), prompter_);
+  std::optional<BetList> bets = AppendScheme(*path, selection_.bet_list(), prompter_);
   if (!bets) return;
-  // Appended rows are numbered without the leading blank; the list has one numbering, so the
-  // rows already there take it too.
-  selection_.SetBets(std::move(*bets), RowNumbering::kBare);
+  selection_.SetBets(std::move(*bets));
 }
 
 void BetListFiles::Save() {
-  if (!CheckSchemeToSave(selection_.bets(), prompter_)) return;
+  if (!CheckSchemeToSave(selection_.bet_list(), prompter_)) return;
   const std::optional<std::string> path =
       paths_.AskSavePath("保存投注方案", SchemeFolder().string(),
                          SchemeFileName(selection_.issue(), selection_.bet_type()), kSchemeFilters);
   if (!path) return;
-  SaveScheme(*path, selection_.bets(), prompter_);
+  SaveScheme(*path, selection_.bet_list(), prompter_);
 }
 
 void BetListFiles::SaveText() {
@@ -41,18 +39,19 @@ void BetListFiles::SaveText() {
       paths_.AskSavePath("输出文本", SchemeFolder().string(),
                          TextReportFileName(selection_.issue(), type), kTextReportFilters);
   if (!path) return;
-  WriteTextReport(*path, TextReportLines(selection_.issue(), type, selection_.bets()), prompter_);
+  WriteTextReport(*path, TextReportLines(selection_.issue(), type, selection_.bet_list()),
+                  prompter_);
 }
 
 bool BetListFiles::PreparePrint(PrinterEnquiry enquiry) {
-  if (!CheckBetsToPrint(selection_.bets(), prompter_)) return false;
+  if (!CheckBetsToPrint(selection_.bet_list(), prompter_)) return false;
   if (enquiry == PrinterEnquiry::kFound) return true;
   if (AskForTextReport(enquiry, prompter_)) SaveText();
   return false;
 }
 
 std::optional<std::filesystem::path> BetListFiles::AskPdfPath() {
-  if (!CheckBetsToPrint(selection_.bets(), prompter_)) return std::nullopt;
+  if (!CheckBetsToPrint(selection_.bet_list(), prompter_)) return std::nullopt;
   std::string name = TextReportFileName(selection_.issue(), BetType());
   name.replace(name.size() - 4, 4, ".pdf");
   std::optional<std::string> path =

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/file_dialogs.h"
 #include "common/prompter.h"
-#include "workbench/schemes/path_asker.h"
 #include "workbench/schemes/print_layout.h"
 #include "workbench/selection/number_selection.h"
 
@@ -19,7 +19,7 @@ inline constexpr const char* kPdfFilters = "PDF文件(*.pdf)";
 
 class BetListFiles {
  public:
-  BetListFiles(NumberSelection& selection, Prompter& prompter, PathAsker& paths)
+  BetListFiles(NumberSelection& selection, Prompter& prompter, FileDialogs& paths)
       : selection_(selection), prompter_(prompter), paths_(paths) {}
 
   // Replaces the bet list with a scheme file's bets, sorted without repeats, and makes them ready
@@ -47,7 +47,7 @@ class BetListFiles {
 
   NumberSelection& selection_;
   Prompter& prompter_;
-  PathAsker& paths_;
+  FileDialogs& paths_;
 };
 
 }  // namespace kelto::schemes

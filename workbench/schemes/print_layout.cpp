@@ -14,16 +14,16 @@ constexpr int kLineStep = 55;
 
 int BetsPerPrintedLine(std::size_t bet_count) { return bet_count < 500 ? 10 : 18; }
 
-std::vector<PrintedText> PrintLayout(const std::vector<std::string>& headings,
-                                     const std::vector<std::string>& bets, int last_line_top) {
+std::vector<PrintedText> PrintLayout(const std::vector<std::string>& headings, const BetList& bets,
+                                     int last_line_top) {
   std::vector<PrintedText> out;
   for (std::size_t i = 0; i < headings.size(); ++i) {
     out.push_back({0, kLeft, kTop + kHeadingStep * static_cast<int>(i), headings[i]});
   }
-  const std::size_t per_line = static_cast<std::size_t>(BetsPerPrintedLine(bets.size()));
+  const std::size_t per_line = static_cast<std::size_t>(BetsPerPrintedLine(bets.count()));
   int page = 0;
   int y = kBetsTop;
-  for (std::size_t i = 0; i < bets.size(); ++i) {
+  for (std::size_t i = 0; i < bets.count(); ++i) {
     const std::size_t column = i % per_line;
     if (column == 0 && i > 0) {
       y += kLineStep;
@@ -32,12 +32,12 @@ std::vector<PrintedText> PrintLayout(const std::vector<std::string>& headings,
         y = kTop;
       }
     }
-    out.push_back({page, kLeft + kBetStep * static_cast<int>(column), y, bets[i]});
+    out.push_back({page, kLeft + kBetStep * static_cast<int>(column), y, bets.bets()[i]});
   }
   return out;
 }
 
-bool CheckBetsToPrint(const std::vector<std::string>& bets, Prompter& prompter) {
+bool CheckBetsToPrint(const BetList& bets, Prompter& prompter) {
   if (!bets.empty()) return true;
   prompter.Tell(kNothingToPrint, kSystemTitle);
   return false;

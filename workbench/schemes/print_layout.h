@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/prompter.h"
+#include "workbench/selection/bet_list.h"
 
 // Where the printed bet list puts each text, in printer units (kPrintResolution to the inch): the
 // four headings at the left from the top, the bets below them in columns 120 units apart and lines
@@ -28,14 +29,14 @@ int BetsPerPrintedLine(std::size_t bet_count);
 
 // The texts of the page(s). A line of bets whose top would lie below `last_line_top` goes to a new
 // page, starting again at the top, so a long list is never cut off at the paper's edge.
-std::vector<PrintedText> PrintLayout(const std::vector<std::string>& headings,
-                                     const std::vector<std::string>& bets, int last_line_top);
+std::vector<PrintedText> PrintLayout(const std::vector<std::string>& headings, const BetList& bets,
+                                     int last_line_top);
 
 // What asking the system for its printers gave.
 enum class PrinterEnquiry { kFound, kNone, kFailed };
 
 // The refusal before printing: false (and the user told) for an empty bet list.
-bool CheckBetsToPrint(const std::vector<std::string>& bets, Prompter& prompter);
+bool CheckBetsToPrint(const BetList& bets, Prompter& prompter);
 
 // Without a printer: asks whether to write the text report instead; true on OK. The question is
 // worded a little differently when the enquiry itself failed.

@@ -52,8 +52,7 @@ std::string SchemeFileName(std::string_view issue, std::string_view bet_method) 
   return "排列三第" + std::string(issue) + "期_" + std::string(text::Trim(bet_method)) + "方案.txt";
 }
 
-std::optional<std::vector<std::string>> OpenScheme(const std::filesystem::path& path,
-                                                   Prompter& prompter) {
+std::optional<BetList> OpenScheme(const std::filesystem::path& path, Prompter& prompter) {
   std::optional<SchemeText> scheme = ReadForBetList(path, prompter);
   if (!scheme) return std::nullopt;
   std::vector<std::string> bets = std::move(scheme->bets);
@@ -63,33 +62,31 @@ std::optional<std::vector<std::string>> OpenScheme(const std::filesystem::path& 
                            return !LessIgnoringCase(a, b) && !LessIgnoringCase(b, a);
                          }),
              bets.end());
-  return bets;
+  return BetList(std::move(bets), RowNumbering::kSpaced);
 }
 
-std::optional<std::vector<std::string>> AppendScheme(const std::filesystem::path& path,
-                                                     const std::vector<std::string>& current,
-                                                     Prompter& prompter) {
+std::optional<BetList> AppendScheme(const std::filesystem::path& path, const BetList& current,
+                                    Prompter& prompter) {
   std::optional<SchemeText> scheme = ReadForBetList(path, prompter);
   if (!scheme) return std::nullopt;
-  std::vector<std::string> bets = current;
+  std::vector<std::string> bets = current.bets();
   bets.insert(bets.end(), scheme->bets.begin(), scheme->bets.end());
-  return bets;
+  return BetList(std::move(bets), RowNumbering::kBare);
 }
 
-bool CheckSchemeToSave(const std::vector<std::string>& bets, Prompter& prompter) {
+bool CheckSchemeToSave(const BetList& bets, Prompter& prompter) {
   if (!bets.empty()) return true;
   prompter.Tell(kNothingToSave);
   return false;
 }
 
-bool SaveScheme(const std::filesystem::path& path, const std::vector<std::string>& bets,
-                Prompter& prompter) {
+bool SaveScheme(const std::filesystem::path& path, const BetList& bets, Prompter& prompter) {
   if (Exists(path) && prompter.Ask({"文件已存在，要覆盖吗？", "文件覆盖确认", PromptIcon::kQuestion,
                                     PromptButtons::kYesNo}) != PromptAnswer::kYes) {
     return false;
   }
   std::string error;
-  if (!WriteSchemeFile(path, bets, &error)) {
+  if (!WriteSchemeFile(path, bets.bets(), &error)) {
     prompter.Tell(error, kApplicationTitle, PromptIcon::kError);
     return false;
   }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/prompter.h"
+#include "workbench/selection/bet_list.h"
 
 // The bet list's way out to and back from scheme files, once the user has picked the file: open
 // (sorted, repeats dropped), append (file order, repeats kept) and save (asking before an
@@ -29,20 +29,19 @@ std::string SchemeFileName(std::string_view issue, std::string_view bet_method);
 
 // The file's bets sorted (letter case ignored) with repeats dropped: the list that replaces the bet
 // list. nullopt, with the user told why, when the file is missing, unreadable or holds no bet.
-std::optional<std::vector<std::string>> OpenScheme(const std::filesystem::path& path,
-                                                   Prompter& prompter);
+std::optional<BetList> OpenScheme(const std::filesystem::path& path, Prompter& prompter);
 
-// `current` followed by the file's bets in file order, repeats kept. nullopt as for OpenScheme.
-std::optional<std::vector<std::string>> AppendScheme(const std::filesystem::path& path,
-                                                     const std::vector<std::string>& current,
-                                                     Prompter& prompter);
+// `current` followed by the file's bets in file order, repeats kept; appended rows are numbered
+// without the leading blank, and as the list has one numbering, the rows already there take it too.
+// nullopt as for OpenScheme.
+std::optional<BetList> AppendScheme(const std::filesystem::path& path, const BetList& current,
+                                    Prompter& prompter);
 
 // The refusal before the save dialog: false (and the user told) for an empty bet list.
-bool CheckSchemeToSave(const std::vector<std::string>& bets, Prompter& prompter);
+bool CheckSchemeToSave(const BetList& bets, Prompter& prompter);
 
 // Asks before replacing an existing file, writes the bets and tells the user where they went. True
 // when the file was written.
-bool SaveScheme(const std::filesystem::path& path, const std::vector<std::string>& bets,
-                Prompter& prompter);
+bool SaveScheme(const std::filesystem::path& path, const BetList& bets, Prompter& prompter);
 
 }  // namespace kelto::schemes

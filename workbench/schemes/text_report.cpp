@@ -20,15 +20,15 @@ std::vector<std::string> ReportHeadings(std::string_view issue, std::string_view
 }
 
 std::vector<std::string> TextReportLines(std::string_view issue, std::string_view bet_type,
-                                         const std::vector<std::string>& bets) {
+                                         const BetList& bets) {
   std::vector<std::string> lines = ReportHeadings(issue, bet_type);
   std::string line;  // before bet 1 it goes out as the empty line under the headings
-  for (std::size_t i = 0; i < bets.size(); ++i) {
+  for (std::size_t i = 0; i < bets.count(); ++i) {
     if (i % 10 == 0) {
       lines.push_back(line);
       line.clear();
     }
-    line += bets[i] + "  ";
+    line += bets.bets()[i] + "  ";
   }
   lines.push_back(line);
   return lines;

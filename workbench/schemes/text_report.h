@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/prompter.h"
+#include "workbench/selection/bet_list.h"
 
 // The bet list as a text report ("输出文本") and the heading the printed page shares with it.
 namespace kelto::schemes {
@@ -20,7 +21,7 @@ std::vector<std::string> ReportHeadings(std::string_view issue, std::string_view
 
 // The headings, an empty line, then the bets ten to a line, each followed by two blanks.
 std::vector<std::string> TextReportLines(std::string_view issue, std::string_view bet_type,
-                                         const std::vector<std::string>& bets);
+                                         const BetList& bets);
 
 // "第" + issue + "期" + bet type + "方案投注清单.txt".
 std::string TextReportFileName(std::string_view issue, std::string_view bet_type);

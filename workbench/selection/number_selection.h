@@ -94,6 +94,7 @@ class NumberSelection {
   void Restore(Prompter& prompter);
   // A bet list from elsewhere (a scheme file); buttons are left as they are.
   void SetBets(std::vector<std::string> bets, RowNumbering numbering = RowNumbering::kSpaced);
+  void SetBets(BetList bets) { bets_ = std::move(bets); }
   // An opened scheme file's bets are ready to filter.
   void EnableFilter() { buttons_.filter = true; }
 

@@ -13,7 +13,6 @@
 #include "common/prompter.h"
 #include "workbench/host/condition_fields.h"
 #include "workbench/host/web_links.h"
-#include "workbench/schemes/path_asker.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 #include "workbench/settings/settings_session.h"
@@ -72,8 +71,6 @@ class TKelto3DMianFrm : public QDialog {
   void PrintBets();
   void PreviewPrint();
   void PrintToPdf();
-  // Tests answer the scheme commands' file dialogs; null returns to the real dialogs.
-  void SetSchemePathsForTesting(schemes::PathAsker* paths) { scheme_paths_ = paths; }
 
   NumberSelection& selection() { return selection_; }
   FilterPanel& panel() { return panel_; }
@@ -102,7 +99,6 @@ class TKelto3DMianFrm : public QDialog {
   void OnSetState();
   void ShowDrawTime();
   void StartTool(std::initializer_list<const char*> programs, const QString& what);
-  schemes::PathAsker& SchemePaths();  // main_window_schemes.cpp
 
   HostApplication host_;
   QIcon icon_;
@@ -131,8 +127,6 @@ class TKelto3DMianFrm : public QDialog {
   QPushButton* filter_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QLabel* status_ = nullptr;
-  schemes::PathAsker* scheme_paths_ = nullptr;
-  std::unique_ptr<schemes::PathAsker> dialog_paths_;
 };
 
 }  // namespace kelto

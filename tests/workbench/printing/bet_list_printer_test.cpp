@@ -42,7 +42,7 @@ class PrintedPdfTest : public ::testing::Test {
   std::vector<std::string> PrintAndRead(const std::vector<std::string>& bets) {
     const std::vector<std::string> headings = schemes::ReportHeadings("2024101", "直选投注");
     std::string error;
-    EXPECT_TRUE(PrintBetListToPdf(pdf_, headings, bets, &error)) << error;
+    EXPECT_TRUE(PrintBetListToPdf(pdf_, headings, BetList(bets), &error)) << error;
     QProcess p;
     p.start(
         QStringLiteral("pdftotext"),

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/file_dialogs.h"
 #include "common/program_folder.h"
 #include "common/text_file.h"
 #include "workbench/schemes/scheme_commands.h"
@@ -16,35 +16,6 @@ namespace kelto::schemes {
 namespace {
 
 using Bets = std::vector<std::string>;
-
-struct Request {
-  std::string title, start_dir, default_name, filters;
-};
-
-class ScriptedPaths : public PathAsker {
- public:
-  void Script(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
-  std::optional<std::string> AskOpenPath(const std::string& title, const std::string& start_dir,
-                                         const std::string& filters) override {
-    return Next({title, start_dir, "", filters});
-  }
-  std::optional<std::string> AskSavePath(const std::string& title, const std::string& start_dir,
-                                         const std::string& default_name,
-                                         const std::string& filters) override {
-    return Next({title, start_dir, default_name, filters});
-  }
-  std::vector<Request> requests;
-
- private:
-  std::optional<std::string> Next(Request r) {
-    requests.push_back(std::move(r));
-    if (answers_.empty()) return std::nullopt;
-    auto a = answers_.front();
-    answers_.pop_front();
-    return a;
-  }
-  std::deque<std::optional<std::string>> answers_;
-};
 
 class BetListFilesTest : public ::testing::Test {
  protected:
@@ -68,7 +39,7 @@ class BetListFilesTest : public ::testing::Test {
   std::filesystem::path dir_;
   NumberSelection selection_;
   ScriptedPrompter prompter_;
-  ScriptedPaths paths_;
+  ScriptedFileDialogs paths_;
   BetListFiles files_{selection_, prompter_, paths_};
 };
 
@@ -76,14 +47,14 @@ TEST_F(BetListFilesTest, OpenReplacesTheListAndMakesItReadyToFilter) {
   selection_.SetBets({"999"});
   files_.Open();  // cancelled: nothing changes
   EXPECT_EQ(selection_.bets(), (Bets{"999"}));
-  ASSERT_EQ(paths_.requests.size(), 1u);
-  EXPECT_EQ(paths_.requests[0].start_dir, (dir_ / "Schemas").string());
-  EXPECT_EQ(paths_.requests[0].filters, kSchemeFilters);
+  ASSERT_EQ(paths_.requests().size(), 1u);
+  EXPECT_EQ(paths_.requests()[0].start_dir, (dir_ / "Schemas").string());
+  EXPECT_EQ(paths_.requests()[0].filters, kSchemeFilters);
 
   paths_.Script(Write("a.txt", "321\r\n123\r\n321\r\n"));
   files_.Open();
   EXPECT_EQ(selection_.bets(), (Bets{"123", "321"}));
-  EXPECT_EQ(selection_.RowLabel(1), " 1");
+  EXPECT_EQ(selection_.bet_list().RowLabel(1), " 1");
   EXPECT_TRUE(selection_.buttons().filter);
 }
 
@@ -92,7 +63,7 @@ TEST_F(BetListFilesTest, AppendKeepsTheListAndTheFilterButtonAndNumbersBare) {
   paths_.Script(Write("a.txt", "321\r\n123\r\n321\r\n"));
   files_.Append();
   EXPECT_EQ(selection_.bets(), (Bets{"500", "400", "300", "200", "100", "321", "123", "321"}));
-  EXPECT_EQ(selection_.RowLabel(8), "8");
+  EXPECT_EQ(selection_.bet_list().RowLabel(8), "8");
   EXPECT_FALSE(selection_.buttons().filter);
 
   paths_.Script((dir_ / "gone.txt").string());
@@ -103,15 +74,15 @@ TEST_F(BetListFilesTest, AppendKeepsTheListAndTheFilterButtonAndNumbersBare) {
 
 TEST_F(BetListFilesTest, SaveProposesTheIssueAndBetMethodAndRoundTrips) {
   files_.Save();
-  EXPECT_TRUE(paths_.requests.empty());  // refused before any dialog
+  EXPECT_TRUE(paths_.requests().empty());  // refused before any dialog
   EXPECT_EQ(prompter_.texts(), (std::vector<std::string>{kNothingToSave}));
 
   selection_.SetBets({"321", "123", "321"});
   const std::string target = (dir_ / "Schemas" / "mine.kpx").string();
   paths_.Script(target);
   files_.Save();
-  ASSERT_EQ(paths_.requests.size(), 1u);
-  EXPECT_EQ(paths_.requests[0].default_name, "排列三第2024101期_直选投注方案.txt");
+  ASSERT_EQ(paths_.requests().size(), 1u);
+  EXPECT_EQ(paths_.requests()[0].default_name, "排列三第2024101期_直选投注方案.txt");
   std::string bytes;
   ASSERT_TRUE(text::ReadFileBytes(target, bytes));
   EXPECT_EQ(bytes, "321\r\n123\r\n321\r\n");
@@ -134,8 +105,8 @@ TEST_F(BetListFilesTest, WithoutAPrinterTheTextReportIsOffered) {
   prompter_.Script(PromptAnswer::kOk);
   paths_.Script(report);
   EXPECT_FALSE(files_.PreparePrint(PrinterEnquiry::kNone));
-  ASSERT_EQ(paths_.requests.size(), 1u);
-  EXPECT_EQ(paths_.requests[0].default_name, "第2024101期组6单投方案投注清单.txt");
+  ASSERT_EQ(paths_.requests().size(), 1u);
+  EXPECT_EQ(paths_.requests()[0].default_name, "第2024101期组6单投方案投注清单.txt");
   std::vector<std::string> lines;
   ASSERT_TRUE(text::ReadTextFile(report, lines));
   EXPECT_EQ(lines[2], "投注类型：组6单投");
@@ -143,7 +114,7 @@ TEST_F(BetListFilesTest, WithoutAPrinterTheTextReportIsOffered) {
 
   prompter_.Script(PromptAnswer::kCancel);
   EXPECT_FALSE(files_.PreparePrint(PrinterEnquiry::kFailed));
-  EXPECT_EQ(paths_.requests.size(), 1u);  // no dialog after Cancel
+  EXPECT_EQ(paths_.requests().size(), 1u);  // no dialog after Cancel
 }
 
 }  // namespace

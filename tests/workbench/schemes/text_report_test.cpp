@@ -12,14 +12,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Numbers(int count) {
+BetList Numbers(int count) {
   Lines bets;
   for (int i = 0; i < count; ++i) {
-    char b[4];
-    std::snprintf(b, sizeof b, "%03d", i);
-    bets.emplace_back(b);
+    const std::string n = std::to_string(i);
+    bets.push_back(std::string(3 - n.size(), '0') + n);
   }
-  return bets;
+  return BetList(std::move(bets));
 }
 
 TEST(TextReportTest, HeadingsEmptyLineThenTenBetsToALine) {
@@ -84,7 +83,7 @@ TEST(PrintLayoutTest, ALineBelowTheLastTopGoesToTheNextPage) {
 TEST(PrintLayoutTest, RefusalAndTheNoPrinterQuestion) {
   ScriptedPrompter prompter;
   EXPECT_FALSE(CheckBetsToPrint({}, prompter));
-  EXPECT_TRUE(CheckBetsToPrint({"123"}, prompter));
+  EXPECT_TRUE(CheckBetsToPrint(BetList(Lines{"123"}), prompter));
   prompter.Script(PromptAnswer::kOk);
   EXPECT_TRUE(AskForTextReport(PrinterEnquiry::kNone, prompter));
   prompter.Script(PromptAnswer::kCancel);

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 
+#include "common/file_dialogs.h"
 #include "common/program_folder.h"
 #include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
@@ -29,31 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-class ScriptedPaths : public schemes::PathAsker {
- public:
-  void Script(const fs::path& path) { answers_.push_back(path.string()); }
-  std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return Next();
-  }
-  std::optional<std::string> AskSavePath(const std::string&, const std::string&,
-                                         const std::string& default_name,
-                                         const std::string&) override {
-    names.push_back(default_name);
-    return Next();
-  }
-  Texts names;
-
- private:
-  std::optional<std::string> Next() {
-    if (answers_.empty()) return std::nullopt;
-    std::string a = answers_.front();
-    answers_.pop_front();
-    return a;
-  }
-  std::deque<std::string> answers_;
-};
-
 class BetListFilesWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,8 +40,7 @@ class BetListFilesWindowTest : public ::testing::Test {
     fs::create_directories(db_.dir() / "Bin" / "Forms");
     fs::create_symlink(KELTO_APP_DIR "/Bin/Forms/sWinLookup.so",
                        db_.dir() / "Bin" / "Forms" / "sWinLookup.so");
-    window_ = std::make_unique<TKelto3DMianFrm>(nullptr, &prompter_);
-    window_->SetSchemePathsForTesting(&paths_);
+    window_ = std::make_unique<TKelto3DMianFrm>(nullptr, &prompter_, &paths_);
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -90,7 +64,7 @@ class BetListFilesWindowTest : public ::testing::Test {
 
   testing::TempDrawDatabase db_;
   ScriptedPrompter prompter_;
-  ScriptedPaths paths_;
+  ScriptedFileDialogs paths_;
   std::unique_ptr<TKelto3DMianFrm> window_;
 };
 
@@ -100,15 +74,16 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   w.Render();
 
   const fs::path file = schemas() / "mine.txt";
-  paths_.Script(file);
+  paths_.Script(file.string());
   QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-  ASSERT_EQ(paths_.names, Texts{"排列三第2024002期_直选投注方案.txt"});
+  ASSERT_EQ(paths_.requests().size(), 1u);
+  EXPECT_EQ(paths_.requests()[0].default_name, "排列三第2024002期_直选投注方案.txt");
   EXPECT_EQ(prompter_.texts(), Texts{"方案保存在“" + file.string() + "”"});
 
   w.selection().Clear();
   w.Render();
   EXPECT_FALSE(w.filter_button()->isEnabled());
-  paths_.Script(file);
+  paths_.Script(file.string());
   QAction* toolbar_open = nullptr;
   for (QAction* a : w.findChildren<QAction*>()) {
     if (a->text() == QStringLiteral("打开方案")) toolbar_open = a;
@@ -121,7 +96,7 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   EXPECT_EQ(w.selection_panel()->amount_field()->text(), "4");
   EXPECT_TRUE(w.filter_button()->isEnabled());
 
-  paths_.Script(file);
+  paths_.Script(file.string());
   Trigger("添加投注方案");
   EXPECT_EQ(Grid(1), (Texts{"123", "321", "321", "123", "321"}));
   EXPECT_EQ(Grid(0).back(), "5");
@@ -135,7 +110,7 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   }
   ASSERT_TRUE(open_button && third);
   EXPECT_FALSE(third->isEnabled());
-  paths_.Script(file);
+  paths_.Script(file.string());
   open_button->click();
   EXPECT_EQ(Grid(1), (Texts{"123", "321"}));
 }
@@ -151,7 +126,7 @@ TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const fs::path report = schemas() / "report.txt";
     prompter_.Script(PromptAnswer::kOk);
-    paths_.Script(report);
+    paths_.Script(report.string());
     QTest::keyClick(&w, Qt::Key_F7);
     EXPECT_EQ(prompter_.texts(), Texts{"您没有安装打印机,要保存到文本文件吗？"});
     Texts lines;
@@ -162,9 +137,9 @@ TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
   }
 
   const fs::path pdf = schemas() / "list.pdf";
-  paths_.Script(pdf);
+  paths_.Script(pdf.string());
   Trigger("打印到PDF");
-  EXPECT_EQ(paths_.names.back(), "第2024002期直选投注方案投注清单.pdf");
+  EXPECT_EQ(paths_.requests().back().default_name, "第2024002期直选投注方案投注清单.pdf");
   std::string bytes;
   ASSERT_TRUE(text::ReadFileBytes(pdf, bytes));
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
