@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ TEST_F(TfprizeTest, QueryFillsTheGridAndShowsTheSummary) {
   EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kInformation);
   EXPECT_EQ(prompter_.prompts()[0].text.rfind("   查询结果   \n\n命中直选:1注;奖金:1000元\n", 0),
             0u);
+
+  // With KELTO_SCREENSHOT set, the window after its query is saved there.
+  if (const char* out = std::getenv("KELTO_SCREENSHOT"))
+    form.grab().save(QString::fromLocal8Bit(out));
 
   // Each query starts from an empty grid: view 2 lists only its two rows.
   form.view_list()->setCurrentIndex(2);
