@@ -11,7 +11,6 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "database/database_path.h"
-#include "engine/indicators.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/schemes/scheme_file.h"
 #include "workbench/selection/filter_panel.h"
