@@ -71,19 +71,6 @@ bool CheckSettings(const std::vector<std::string>& settings, const std::string& 
   return true;
 }
 
-// The range rows whose left value is above the right one: the run would filter on an empty range.
-bool RangesInOrder(const FilterPanel& panel, std::ostream& err) {
-  bool ok = true;
-  StreamPrompter prompter(err);
-  for (int i = 0; i < kRowCount; ++i) {
-    const FilterRowState& r = panel.row(i);
-    if (FilterRow(i).kind != RowKind::kRange || !r.on || r.from <= r.to) continue;
-    CheckRangeOrder(FilterRow(i).key, r.from, r.to, prompter);
-    ok = false;
-  }
-  return ok;
-}
-
 }  // namespace
 
 int RunFilter(CommandContext& ctx) {
@@ -113,7 +100,11 @@ int RunFilter(CommandContext& ctx) {
   FilterPanel panel;
   selection.SetIssueList({issue});
   ApplySettingsLines(settings, selection, panel);
-  if (!RangesInOrder(panel, ctx.err)) return kExitUsage;
+  {
+    // A reversed range would remove every bet: refused before anything runs.
+    StreamPrompter range_prompter(ctx.err);
+    if (!CheckRangesInOrder(panel, range_prompter)) return kExitUsage;
+  }
 
   const std::filesystem::path db = o.db.empty() ? DataBasePath() : std::filesystem::path(o.db);
   std::error_code ec;

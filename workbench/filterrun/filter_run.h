@@ -22,8 +22,11 @@ namespace kelto {
 // goes on silently.
 using WaitDialogFactory = std::function<std::unique_ptr<WaitDialog>()>;
 
-// from > to on a range row: tells the user, with the row key in front. The run goes on.
+// from > to on a range row: tells the user, with the row key in front.
 void CheckRangeOrder(std::string_view row_key, int from, int to, Prompter& prompter);
+// Every switched-on range row whose left value is above its right one is told (CheckRangeOrder);
+// false when there was one. A run on such a range would remove every bet, so commands stop there.
+bool CheckRangesInOrder(const FilterPanel& panel, Prompter& prompter);
 
 // minTotal and maxTotal: the total tolerance range when the switch is on and some row is marked,
 // otherwise 0 and 0.
@@ -49,12 +52,31 @@ std::vector<std::string> FilterBets(const std::vector<std::string>& bets, const 
                                     const RemovalListener& on_removed = {},
                                     std::string* notice = nullptr);
 
-// The whole command on the models: the pre-filter copy, FilterBets with the selection's issue, the
-// list rewritten with the survivors and the filter button enabled. Returns the run's notice for a
-// status line (empty when there is none).
-std::string RunFilter(NumberSelection& selection, const FilterPanel& panel,
-                      const DrawHistory& history, Prompter& prompter,
-                      const WaitDialogFactory& wait_dialog = {},
-                      const RemovalListener& on_removed = {});
+// The row that decided a removal when the count of tolerated failures fell outside the total range.
+inline constexpr int kTotalRangeRow = -1;
+
+// What one filter command did, for the window's status bar.
+struct FilterRunSummary {
+  bool ran = false;  // false: a reversed range stopped the command before the list was touched
+  std::size_t before = 0;
+  std::size_t after = 0;
+  double seconds = 0;
+  std::string notice;  // the expansion-bound notice, when the run reached it
+  // The row that decided each removal (kTotalRangeRow for the total range) and how many bets it
+  // removed, most first (ties in row order).
+  std::vector<std::pair<int, std::size_t>> removed_by;
+};
+
+// The whole command on the models: the range check (a reversed range stops it with the list as it
+// was), the pre-filter copy, FilterBets with the selection's issue, the list rewritten with the
+// survivors (a step of the list's undo history) and the filter button enabled.
+FilterRunSummary RunFilter(NumberSelection& selection, const FilterPanel& panel,
+                           const DrawHistory& history, Prompter& prompter,
+                           const WaitDialogFactory& wait_dialog = {},
+                           const RemovalListener& on_removed = {});
+
+// The status line of a run: bets before and after, the time taken and the rows that removed most;
+// for a run that removed every bet, that it did and which rows did it. Empty when it did not run.
+std::string FilterRunStatus(const FilterRunSummary& summary);
 
 }  // namespace kelto

@@ -126,6 +126,7 @@ bool NumberSelection::Generate(Prompter& prompter) {
   for (const std::string& s : selections_) {
     if (!IsDigitText(s)) return false;
   }
+  history_.Record(bets_);
   bets_.Replace(GenerateBets(selections_[0], selections_[1], selections_[2], bet_type_));
   const bool direct = bet_type_ == kDirectBet;
   buttons_.to_group_six = direct;
@@ -138,6 +139,7 @@ bool NumberSelection::Generate(Prompter& prompter) {
 
 void NumberSelection::ReplaceWithGroupList(std::vector<std::string> forms,
                                            std::string_view bet_type, int item) {
+  history_.Record(bets_);
   bets_.Replace(std::move(forms));
   buttons_.to_group_six = false;
   buttons_.to_group_three = false;
@@ -175,6 +177,7 @@ void NumberSelection::ConvertToggle() {
   }
   std::vector<std::string> direct = DirectArrangements(bets_.bets());
   if (direct.empty()) return;
+  history_.Record(bets_);
   bets_.Replace(std::move(direct));
   buttons_.to_group_six = true;
   buttons_.to_group_three = true;
@@ -187,23 +190,36 @@ void NumberSelection::ConvertToggle() {
 }
 
 void NumberSelection::Merge() {
+  history_.Record(bets_);
   bets_.Replace(MergeBets(bets_.bets()), RowNumbering::kBare);
 }
 
 void NumberSelection::Reverse() { bets_.Reverse(); }
 
-void NumberSelection::Clear() { bets_.Clear(); }
+void NumberSelection::Clear() {
+  history_.Record(bets_);
+  bets_.Clear();
+}
 
 void NumberSelection::Restore(Prompter& prompter) {
-  if (!pre_filter_) return;  // no filter has run yet
-  if (pre_filter_->empty()) {
-    prompter.Tell("没有数可恢复", kSystemTitle);
+  if (std::optional<BetList> previous = history_.Undo(bets_)) {
+    bets_.Replace(previous->bets(), RowNumbering::kBare);
     return;
   }
-  bets_.Replace(*pre_filter_, RowNumbering::kBare);
+  // Nothing to step back to: silent before any run, as "过滤恢复" always was; after a run the user
+  // is told.
+  if (pre_filter_) prompter.Tell("没有数可恢复", kSystemTitle);
+}
+
+bool NumberSelection::Redo() {
+  std::optional<BetList> next = history_.Redo(bets_);
+  if (!next) return false;
+  bets_ = std::move(*next);
+  return true;
 }
 
 void NumberSelection::SetBets(std::vector<std::string> bets, RowNumbering numbering) {
+  history_.Record(bets_);
   bets_.Replace(std::move(bets), numbering);
 }
 
@@ -213,6 +229,7 @@ const std::vector<std::string>& NumberSelection::TakePreFilterCopy() {
 }
 
 void NumberSelection::SetFilterResult(std::vector<std::string> survivors) {
+  history_.Record(bets_);
   bets_.Replace(std::move(survivors));
   buttons_.filter = true;
 }

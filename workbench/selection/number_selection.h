@@ -9,6 +9,7 @@
 
 #include "common/prompter.h"
 #include "workbench/selection/bet_list.h"
+#include "workbench/selection/bet_list_history.h"
 
 // The left and right halves of the main window before and after filtering: the three digit
 // selections, the issue, the bet type, the bet list with its conversions, and the pre-filter list
@@ -91,7 +92,14 @@ class NumberSelection {
   void Merge();
   void Reverse();
   void Clear();
+  // "过滤恢复" (Ctrl+Z): one step back in the list's history (generation, filter runs, conversions,
+  // merges, clearing, scheme files), shown with bare row numbers. With no step back it does
+  // nothing before the first filter run and says "没有数可恢复" after it.
   void Restore(Prompter& prompter);
+  // Ctrl+Y: one step forward again after Restore; false when there is none.
+  bool Redo();
+  std::size_t undo_steps() const { return history_.undo_steps(); }
+  std::size_t redo_steps() const { return history_.redo_steps(); }
   // A bet list from elsewhere (a scheme file); buttons are left as they are.
   void SetBets(std::vector<std::string> bets, RowNumbering numbering = RowNumbering::kSpaced);
   void SetBets(BetList bets) { bets_ = std::move(bets); }
@@ -125,6 +133,7 @@ class NumberSelection {
   BetList bets_;
   BetButtons buttons_;
   std::optional<std::vector<std::string>> pre_filter_;
+  BetListHistory history_;
 };
 
 // Items of the group-type list, in list order; the index is what the settings file stores.

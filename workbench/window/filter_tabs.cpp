@@ -18,6 +18,7 @@ namespace kelto {
 namespace {
 
 constexpr std::string_view kRangeHelpPage = "general.html";
+constexpr const char* kReversedRangeStyle = "QComboBox { color: #c00000; background: #ffe0e0; }";
 
 QComboBox* NumberList(int first, int last) {
   auto* list = new QComboBox;
@@ -28,7 +29,7 @@ QComboBox* NumberList(int first, int last) {
 
 QCheckBox* ToleranceBox() {
   auto* box = new QCheckBox;
-  box->setToolTip(QStringLiteral("容错"));
+  box->setToolTip(QStringLiteral("容错：勾选后，本行不满足时不直接滤除，而计入总容错范围"));
   return box;
 }
 
@@ -249,13 +250,24 @@ void FilterTabs::Render() {
         r.to->setCurrentIndex(s.to - spec.list_min);
         r.from->setEnabled(s.value_enabled);
         r.to->setEnabled(s.value_enabled);
+        // A reversed pair would remove every bet; the run refuses it, and the lists say so first.
+        const bool reversed = s.on && s.from > s.to;
+        const QString mark = reversed ? QString::fromUtf8(kReversedRangeStyle) : QString();
+        const QString tip = reversed ? QStringLiteral("左边数值不能大于右边数值") : QString();
+        for (QComboBox* list : {r.from, r.to}) {
+          list->setStyleSheet(mark);
+          list->setToolTip(tip);
+          list->setProperty("reversed", reversed);
+        }
         break;
       }
       case RowKind::kCondition: {
         const QString shown = ConditionLinesForDisplay(s.conditions);
         if (r.text->toPlainText() != shown) r.text->setPlainText(shown);
         r.text->setToolTip(shown);
-        r.text->setEnabled(fields_.enabled(i));
+        // A field with lines stays readable and scrollable however they came (an editor's
+        // hand-over or a settings file); an empty one is usable only after an editor enabled it.
+        r.text->setEnabled(fields_.enabled(i) || !s.conditions.empty());
         r.settings->setEnabled(s.value_enabled);
         break;
       }

@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -93,7 +95,14 @@ void TKelto3DMianFrm::BuildLayout() {
   root->setMenuBar(menu_bar_);
   root->addWidget(BuildToolBar());
 
-  auto* body = new QHBoxLayout;
+  // Below its natural size the window scrolls instead of squeezing its controls into each other.
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("bodyScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  auto* body = new QHBoxLayout(content);
+  body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(4);
   auto* left = new QVBoxLayout;
   left->setSpacing(3);
@@ -121,12 +130,6 @@ void TKelto3DMianFrm::BuildLayout() {
   connect(open_scheme, &QPushButton::clicked, this, [this] { OpenScheme(); });
   connect(save_scheme, &QPushButton::clicked, this, [this] { SaveScheme(); });
   left->addLayout(bottom);
-  // The last run's notice (e.g. statistical lines cut at the expansion bound) stays readable here
-  // after its message box is gone.
-  status_ = new QLabel;
-  status_->setObjectName(QStringLiteral("runNotice"));
-  status_->setWordWrap(true);
-  left->addWidget(status_);
   connect(check_button_, &QPushButton::clicked, this, [this] { CheckOut(); });
   connect(filter_button_, &QPushButton::clicked, this, [this] { Filter(); });
   body->addLayout(left, 1);
@@ -138,8 +141,18 @@ void TKelto3DMianFrm::BuildLayout() {
   result_layout->addWidget(bet_grid_);
   result_box->setFixedWidth(252);
   body->addWidget(result_box);
-  root->addLayout(body, 1);
+  content->setMinimumSize(content->minimumSizeHint());
+  scroll->setWidget(content);
+  root->addWidget(scroll, 1);
+  // After each run: bets before and after, the time and the rows that removed most, and any
+  // notice of the run; also why a command could not act.
+  status_bar_ = new QStatusBar;
+  status_bar_->setObjectName(QStringLiteral("statusBar"));
+  status_bar_->setSizeGripEnabled(false);
+  root->addWidget(status_bar_);
 }
+
+void TKelto3DMianFrm::ShowStatus(const std::string& text) { status_bar_->showMessage(Qs(text)); }
 
 void TKelto3DMianFrm::Render() {
   selection_panel_->Render();
@@ -147,6 +160,13 @@ void TKelto3DMianFrm::Render() {
   filter_tabs_->Render();
   // Only the button waits for the first generation; the menu item (F6) runs on any list.
   filter_button_->setEnabled(selection_.buttons().filter);
+  const auto steps = [](const char* caption, std::size_t n) {
+    return n == 0 ? QString::fromUtf8(caption)
+                  : QStringLiteral("%1（%2步）").arg(QString::fromUtf8(caption)).arg(n);
+  };
+  undo_action_->setText(steps("过滤恢复", selection_.undo_steps()));
+  redo_action_->setText(steps("过滤重做", selection_.redo_steps()));
+  redo_action_->setEnabled(selection_.redo_steps() > 0);
 }
 
 void TKelto3DMianFrm::ShowDrawTime() {
@@ -159,6 +179,8 @@ QAction* TKelto3DMianFrm::FindAction(const QString& caption) const {
   for (QAction* action : findChildren<QAction*>()) {
     QString text = action->text();
     text.remove(QLatin1Char('&'));
+    // "过滤恢复（3步）" is found as "过滤恢复".
+    if (const qsizetype note = text.indexOf(QStringLiteral("（")); note > 0) text.truncate(note);
     if (text.trimmed() == caption) return action;
   }
   return nullptr;
@@ -221,7 +243,7 @@ void TKelto3DMianFrm::Filter() {
     // Draws whose characteristics are missing get them first; a run never judges on empty ones.
     RunHistory read = ReadRunHistory(DataBasePath(), *issue);
     if (!read.draws) {
-      status_->setText(Qs(read.error));
+      ShowStatus(read.error);
       prompter_.Tell(read.error, kSystemTitle, PromptIcon::kWarning);
       return;
     }
@@ -232,9 +254,9 @@ void TKelto3DMianFrm::Filter() {
     if (!dialog) return nullptr;
     return std::make_unique<BorrowedWaitDialog>(dialog);
   };
-  const std::string notice =
+  const FilterRunSummary summary =
       RunFilter(selection_, panel_, history ? *history : DrawHistory{}, prompter_, wait);
-  status_->setText(Qs(notice));
+  if (summary.ran) ShowStatus(FilterRunStatus(summary));
   Render();
 }
 
@@ -245,7 +267,6 @@ void TKelto3DMianFrm::OpenRowEditor(int row) {
 }
 
 void TKelto3DMianFrm::CheckOut() {
-  session_.SaveTemp();
   HostModule([&] { return CallCheckOut(&host_, selection_.issue()); });
 }
 
@@ -254,6 +275,10 @@ void TKelto3DMianFrm::PrizeQuery() {
 }
 
 void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
+  // The module reads the setup from ~Temp.ksx and the window reloads that file when the module
+  // returns: what the user changed since the last commit (a range, a tick) must be in it first, or
+  // the reload would undo it.
+  session_.SaveTemp();
   reload_on_activation_ = call() || reload_on_activation_;
 }
 

@@ -21,6 +21,7 @@ class QAction;
 class QMenuBar;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QToolBar;
 
 namespace kelto {
@@ -79,6 +80,9 @@ class TKelto3DMianFrm : public QDialog {
   BetGrid* bet_grid() const { return bet_grid_; }
   FilterTabs* filter_tabs() const { return filter_tabs_; }
   QPushButton* filter_button() const { return filter_button_; }
+  QStatusBar* status_bar() const { return status_bar_; }
+  // A line in the status bar: a run's outcome, or why a command could not act.
+  void ShowStatus(const std::string& text);
   // The menu or toolbar action with this caption (without "&"), or null.
   QAction* FindAction(const QString& caption) const;
 
@@ -126,7 +130,9 @@ class TKelto3DMianFrm : public QDialog {
   FilterTabs* filter_tabs_ = nullptr;
   QPushButton* filter_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
-  QLabel* status_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
+  QAction* undo_action_ = nullptr;  // "过滤恢复", its caption shows the steps back
+  QAction* redo_action_ = nullptr;  // "过滤重做"
 };
 
 }  // namespace kelto

@@ -40,7 +40,8 @@ void TKelto3DMianFrm::BuildMenus() {
   QMenu* upgrade = menu_bar_->addMenu(QStringLiteral("软件升级(&U)"));
   Item(upgrade, QStringLiteral("开奖数据下载"), [this] { ToolButton4Click(); });
   Item(upgrade, QStringLiteral("导入开奖数据..."), [this] { ChooseAndImportDraws(); });
-  Item(upgrade, QStringLiteral("彩票期号下载"), nullptr);
+  // The issue list comes from the draw database, which the update keeps current.
+  Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("软件在线升级"), nullptr);
 
@@ -83,13 +84,20 @@ void TKelto3DMianFrm::BuildMenus() {
   });
   Item(
       bet, QStringLiteral("过滤"), [this] { Filter(); }, QKeySequence(Qt::Key_F6));
-  Item(
+  undo_action_ = Item(
       bet, QStringLiteral("过滤恢复"),
       [this] {
         selection_.Restore(prompter_);
         Render();
       },
       QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_action_ = Item(
+      bet, QStringLiteral("过滤重做"),
+      [this] {
+        selection_.Redo();
+        Render();
+      },
+      QKeySequence(Qt::CTRL | Qt::Key_Y));
   Item(bet, QStringLiteral("全部清除"), [this] {
     selection_.Clear();
     Render();
@@ -155,7 +163,8 @@ QToolBar* TKelto3DMianFrm::BuildToolBar() {
           [this] { SaveSettingsFile(); });
   connect(bar->addAction(QStringLiteral("调出设置")), &QAction::triggered, this,
           [this] { OpenSettingsFile(); });
-  bar->addAction(QStringLiteral("智能过滤"));
+  connect(bar->addAction(QStringLiteral("智能过滤")), &QAction::triggered, this,
+          [this] { OpenRowEditor(kSmartRow); });
   bar->addSeparator();
   connect(bar->addAction(QStringLiteral("公司主页")), &QAction::triggered, this,
           [this] { OpenVendorPage(VendorSite::kMain, "/"); });

@@ -50,6 +50,8 @@ QWidget* SelectionPanel::BuildPickers() {
   head->addWidget(new QLabel(QStringLiteral("预测期号：")));
   issue_ = new QComboBox;
   issue_->setMinimumWidth(110);
+  // Thousands of issues: the drop-down shows a screenful and scrolls, typing an issue jumps to it.
+  issue_->setMaxVisibleItems(20);
   head->addWidget(issue_);
   head->addStretch();
   draw_time_ = new QLabel;
@@ -124,7 +126,7 @@ QWidget* SelectionPanel::BuildTypePanel() {
   t->setVerticalSpacing(2);
   direct_ = new QRadioButton(QStringLiteral("直选投注"));
   group_ = new QRadioButton;
-  group_->setToolTip(QStringLiteral("组选投注"));
+  group_->setToolTip(QStringLiteral("组选投注：在右边的列表中选组合投注、组3单投或组6单投"));
   group_->setFixedSize(group_->sizeHint());  // no caption: the indicator is the whole button
   group_type_ = new QComboBox;
   for (std::string_view item : kGroupTypeItems) group_type_->addItem(Qs(item));

@@ -301,25 +301,50 @@ TEST_F(NumberSelectionTest, ListMaintenance) {
   EXPECT_EQ(model.bet_list().count(), 0u);
 }
 
-TEST_F(NumberSelectionTest, RestoreNeedsAFilterRunAndANonEmptyCopy) {
-  model.SetBets({"123"});
-  model.Restore(prompter);  // no run yet: nothing, silently
-  EXPECT_EQ(model.bets(), Bets{"123"});
+TEST_F(NumberSelectionTest, RestoreStepsBackThroughTheListsHistoryAndRedoStepsForward) {
+  model.Restore(prompter);  // nothing has happened: nothing, silently
+  EXPECT_TRUE(model.bets().empty());
   EXPECT_TRUE(prompter.prompts().empty());
 
+  model.SetBets({"005", "001", "005"});  // a scheme file
+  model.Merge();
   model.TakePreFilterCopy();
-  model.SetFilterResult({});
-  model.Restore(prompter);
-  EXPECT_EQ(model.bets(), Bets{"123"});
-  EXPECT_EQ(model.bet_list().RowLabel(1), "1");
+  model.SetFilterResult({});  // a run that removed every bet
+  EXPECT_EQ(model.undo_steps(), 2u);
 
-  model.Clear();
-  model.TakePreFilterCopy();
-  model.SetBets({"999"});
   model.Restore(prompter);
-  EXPECT_EQ(model.bets(), Bets{"999"});
+  EXPECT_EQ(model.bets(), (Bets{"001", "005"})) << "the list the emptying run started from";
+  EXPECT_EQ(model.bet_list().RowLabel(1), "1");
+  model.Restore(prompter);
+  EXPECT_EQ(model.bets(), (Bets{"005", "001", "005"}));
+  EXPECT_TRUE(prompter.prompts().empty());
+  model.Restore(prompter);  // no step back after a run: said
+  EXPECT_EQ(model.bets(), (Bets{"005", "001", "005"}));
   ASSERT_EQ(prompter.prompts().size(), 1u);
   EXPECT_EQ(prompter.prompts()[0], (Prompt{"没有数可恢复", kSystemTitle}));
+
+  EXPECT_EQ(model.redo_steps(), 2u);
+  EXPECT_TRUE(model.Redo());
+  EXPECT_EQ(model.bets(), (Bets{"001", "005"}));
+  EXPECT_TRUE(model.Redo());
+  EXPECT_TRUE(model.bets().empty());
+  EXPECT_FALSE(model.Redo());
+
+  // A new command after stepping back drops the steps forward.
+  model.Restore(prompter);
+  model.ConvertToggle();
+  EXPECT_EQ(model.redo_steps(), 0u);
+  EXPECT_FALSE(model.Redo());
+}
+
+TEST_F(NumberSelectionTest, TheHistoryKeepsTheLastTwentySteps) {
+  for (int i = 0; i < 25; ++i) model.SetBets({std::to_string(100 + i)});
+  EXPECT_EQ(model.undo_steps(), 20u);
+  for (int i = 0; i < 20; ++i) model.Restore(prompter);
+  EXPECT_EQ(model.bets(), Bets{"104"}) << "the oldest steps went first";
+  model.Clear();
+  model.Restore(prompter);
+  EXPECT_EQ(model.bets(), Bets{"104"}) << "clearing is a step too";
 }
 
 TEST_F(NumberSelectionTest, SelectAllAlternatesAndInvertOnlyMovesThePicture) {

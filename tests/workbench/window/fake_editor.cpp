@@ -1,6 +1,8 @@
 // An editor module built only for the tests, installed as a row's editor: when called it hands over
 // the scripted text through FileMap and the string heap, then posts the scripted message, as a real
-// editor does when its window closes. Scripted to fail, it throws inside its entry instead.
+// editor does when its window closes, and like a real editor it writes its entry into ~Temp.ksx (the
+// sum-value row's, "合值过滤=" + the scripted text, when there is one), or removes it for a "Null". Scripted to fail, it throws inside
+// its entry instead.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,8 +10,10 @@
 #include "common/host.h"
 #include "common/messages.h"
 #include "common/module_contract.h"
+#include "common/program_folder.h"
 #include "common/shared_memory.h"
 #include "common/string_heap.h"
+#include "common/text_file.h"
 
 namespace {
 
@@ -22,6 +26,29 @@ std::unique_ptr<kelto::SharedMemoryBlock>
     g_block;  // kept open so the workbench can open it by name
 std::uint32_t g_handle = 0;
 
+// The entry a real sum-value editor leaves in ~Temp.ksx: its lines joined by ";" in place of CR LF.
+void WriteTempEntry(bool remove) {
+  const std::filesystem::path temp = kelto::ProgramFolder() / kelto::kTempSettingsName;
+  std::vector<std::string> lines;
+  if (!kelto::text::ReadTextFile(temp, lines)) lines = {"[过滤]"};
+  const std::string key = "合值过滤=";
+  std::string value = g_text;
+  for (std::size_t at; (at = value.find("\r\n")) != std::string::npos;) value.replace(at, 2, ";");
+  bool placed = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(key, 0) != 0) continue;
+    if (remove) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      lines[i] = key + value;
+    }
+    placed = true;
+    break;
+  }
+  if (!placed && !remove) lines.push_back(key + value);
+  kelto::text::WriteTextFile(temp, lines);
+}
+
 void Run() {
   ++g_calls;
   if (g_throw) {
@@ -33,6 +60,11 @@ void Run() {
     kelto::string_heap::Release(g_handle);
     g_handle = kelto::string_heap::Create(g_text);
     kelto::WriteFileMapConditionTextHandle(g_block->data(), g_handle);
+  }
+  if (g_message.size() > 4 && g_message.compare(g_message.size() - 4, 4, "Null") == 0) {
+    WriteTempEntry(true);
+  } else if (!g_text.empty()) {
+    WriteTempEntry(false);
   }
   kelto::messages::Post(nullptr, kelto::messages::Register(g_message));
 }

@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -231,6 +232,92 @@ TEST_F(WorkbenchWindowTest, TypicalRequestDigitsBetRowOnFilterAndRestore) {
   QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);  // "过滤恢复"
   EXPECT_EQ(GridBets(), generated);
   EXPECT_EQ(w.bet_grid()->table()->item(1, 0)->text(), "2");
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+// Picks 1 and 2 for the hundreds, every tens digit and 5 for the units, and makes the 20 bets.
+std::vector<std::string> GenerateTwenty(TKelto3DMianFrm& w) {
+  SelectionPanel* s = w.selection_panel();
+  QTest::mouseClick(s->digit_button(Position::kHundreds, 1), Qt::LeftButton);
+  QTest::mouseClick(s->digit_button(Position::kHundreds, 2), Qt::LeftButton);
+  Choose(s->quick_select(Position::kTens), QStringLiteral("全选"));
+  QTest::mouseClick(s->digit_button(Position::kUnits, 5), Qt::LeftButton);
+  w.Generate();
+  return w.selection().bets();
+}
+
+TEST_F(WorkbenchWindowTest, PanelChangesSurviveAModuleCallAndItsReload) {
+  TKelto3DMianFrm& w = Open();
+  GenerateTwenty(w);  // commits the setup with every row off
+  const FilterTabs::RowWidgets& sum = w.filter_tabs()->row(kSumRow);
+  QTest::mouseClick(sum.enable, Qt::LeftButton);
+  Choose(sum.to, "10");
+  ShowTab(2);
+  const FilterTabs::RowWidgets& tails = w.filter_tabs()->row(kSummValueRow);
+  QTest::mouseClick(tails.enable, Qt::LeftButton);
+  ScriptEditor("SummValue", "K|和尾值:1,3", true);  // confirmed without a change
+  QTest::mouseClick(tails.settings, Qt::LeftButton);
+  Deliver();
+  Activate();
+  EXPECT_TRUE(w.panel().row(kSumRow).on);
+  EXPECT_EQ(w.panel().row(kSumRow).to, 10) << "the range set before the call, not the committed one";
+  EXPECT_EQ(sum.to->currentText(), "10");
+  EXPECT_EQ(w.panel().row(kSummValueRow).conditions, "K|和尾值:1,3");
+}
+
+TEST_F(WorkbenchWindowTest, AReversedRangeStopsTheRunWithTheListAsItWas) {
+  TKelto3DMianFrm& w = Open();
+  const std::vector<std::string> generated = GenerateTwenty(w);
+  const FilterTabs::RowWidgets& sum = w.filter_tabs()->row(kSumRow);
+  QTest::mouseClick(sum.enable, Qt::LeftButton);
+  Choose(sum.from, "25");
+  Choose(sum.to, "20");
+  EXPECT_TRUE(sum.from->property("reversed").toBool()) << "the lists show the mistake";
+  EXPECT_TRUE(sum.to->styleSheet().contains("#c00000"));
+  w.Filter();
+  EXPECT_EQ(GridBets(), generated);
+  EXPECT_EQ(w.selection().undo_steps(), 0u) << "no run took place";
+  ASSERT_EQ(prompter_.prompts().size(), 1u);
+  EXPECT_EQ(prompter_.prompts()[0].text, "和数值选项错误，左边数值不能大于右边数值！");
+  Choose(sum.from, "15");
+  EXPECT_FALSE(sum.from->property("reversed").toBool());
+  EXPECT_TRUE(sum.to->styleSheet().isEmpty());
+}
+
+TEST_F(WorkbenchWindowTest, TheBetListsHistoryStepsBackPastAnEmptyingRun) {
+  TKelto3DMianFrm& w = Open();
+  const std::vector<std::string> generated = GenerateTwenty(w);
+  const FilterTabs::RowWidgets& sum = w.filter_tabs()->row(kSumRow);
+  QTest::mouseClick(sum.enable, Qt::LeftButton);
+  Choose(sum.from, "10");
+  Choose(sum.to, "12");
+  w.Filter();
+  const std::vector<std::string> narrowed = GridBets();
+  ASSERT_FALSE(narrowed.empty());
+  ASSERT_LT(narrowed.size(), generated.size());
+  EXPECT_TRUE(w.status_bar()->currentMessage().contains(
+      QStringLiteral("20 注 → %1 注").arg(narrowed.size())));
+  EXPECT_TRUE(w.status_bar()->currentMessage().contains(QStringLiteral("滤除最多：和数值")));
+
+  Choose(sum.from, "0");
+  Choose(sum.to, "1");
+  w.Filter();  // removes every bet, asking nothing
+  EXPECT_TRUE(w.selection().bets().empty());
+  EXPECT_TRUE(prompter_.prompts().empty());
+  EXPECT_TRUE(w.status_bar()->currentMessage().startsWith(QStringLiteral("过滤后没有剩余号码")));
+  EXPECT_TRUE(w.status_bar()->currentMessage().contains(QStringLiteral("和数值")));
+  w.Filter();  // filtering the emptied list loses nothing: an empty list is no step
+  EXPECT_EQ(w.FindAction(QStringLiteral("过滤恢复"))->text(), QStringLiteral("过滤恢复（2步）"));
+
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(GridBets(), narrowed);
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(GridBets(), generated);
+  QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(GridBets(), narrowed);
+  EXPECT_EQ(w.FindAction(QStringLiteral("过滤重做"))->text(), QStringLiteral("过滤重做（1步）"));
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 
@@ -462,14 +549,16 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
   Activate();
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
 
-  // An editor wrote the file while its window was up; the return to the workbench picks it up.
+  // An editor wrote the file while its window was up (its entry, without a hand-over message); the
+  // return to the workbench picks it up, on top of the setup committed before the call.
   ShowTab(2);
-  ScriptEditor("SummValueCancel", "", false);
+  ScriptEditor("SummValueCancel", "K|和尾值:7", false);
   QTest::mouseClick(row.settings, Qt::LeftButton);
   Deliver();
   Activate();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9"));
-  EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "79");
+  EXPECT_EQ(row.text->toPlainText(), QStringLiteral("K|和尾值:7"));
+  EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 
