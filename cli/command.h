@@ -29,5 +29,6 @@ int RunFilter(CommandContext& ctx);
 int RunUpdate(CommandContext& ctx);
 int RunServe(CommandContext& ctx);
 int RunPrize(CommandContext& ctx);
+int RunValidate(CommandContext& ctx);
 
 }  // namespace kelto::cli

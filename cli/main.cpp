@@ -37,6 +37,12 @@ constexpr Command kCommands[] = {
     {"prize", "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]",
      "check a scheme file's bets against a drawn number and list their prize classes",
      kelto::cli::RunPrize},
+    {"validate",
+     "validate --settings FILE.ksx --issue ISSUE [--count N] [--db PATH] [--out FILE.html] "
+     "[--stats]",
+     "judge a settings file's filters on the last N draws before an issue and write the report "
+     "(--stats: only the statistics, as text)",
+     kelto::cli::RunValidate},
 };
 
 void PrintHelp(std::ostream& out) {

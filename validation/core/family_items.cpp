@@ -1,0 +1,182 @@
+#include "validation/core/family_items.h"
+
+#include <charconv>
+
+#include "common/text.h"
+#include "engine/characteristics.h"
+#include "engine/indicators.h"
+#include "engine/run_context.h"
+#include "engine/statistic_expansion.h"
+
+namespace kelto::validation {
+namespace {
+
+constexpr std::string_view kGeneralNames[] = {"奇数个数", "大数个数", "和数值",
+                                              "跨度值",   "余数值",   "AC值"};
+constexpr std::string_view kKillNames[] = {"杀百位", "杀十位", "杀个位",
+                                           "杀跨度", "杀合值", "杀均值"};
+// The rise/flat/fall family is read under both spellings: the editors and the filter run write
+// "升降平特征", older setups "升平降特征".
+constexpr std::string_view kTraitNames[] = {"冷温热特征", "复隔中特征", "升平降特征", "邻孤传特征",
+                                            "上下平特征", "大中小特征", "升降平特征"};
+
+template <std::size_t N>
+int IndexOf(const std::string_view (&names)[N], std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+int GeneralValue(int which, std::string_view result) {
+  switch (which) {
+    case 0: return OddCount(result);
+    case 1: return BigCount(result);
+    case 2: return DigitSum(result);
+    case 3: return SpanValue(result);
+    case 4: return RemainderValue(result);
+    default: return AcValue(result);
+  }
+}
+
+std::string KillValue(int which, std::string_view result) {
+  switch (which) {
+    case 0:
+    case 1:
+    case 2: return std::string(1, result[which]);
+    case 3: return std::to_string(SpanValue(result));
+    case 4: return SumTail(result);
+    default: return AverageText(result);
+  }
+}
+
+// The draw's characteristic of a trait family: the stored strings for the four the database keeps
+// (worked out from the history when a draw has none stored), the patterns of the result for the
+// other two.
+std::string TraitValue(int which, const DrawRecord& draw, const RunContext& context) {
+  auto stored = [](const std::string& value, std::string computed) {
+    return value.empty() ? computed : value;
+  };
+  switch (which) {
+    case 0: return stored(draw.cwh, context.CWHCharacter(draw.result));
+    case 1: return stored(draw.rsm, context.RSMCharacter(draw.result));
+    case 2:
+    case 6: return stored(draw.ael, context.AELCharacter(draw.result));
+    case 3: return stored(draw.nap, context.NAPCharacter(draw.result));
+    case 4: return UpDownFlatPattern(draw.result);
+    default: return BigMidSmallPattern(draw.result);
+  }
+}
+
+bool InList(std::string_view value, std::string_view list) {
+  if (value.empty()) return false;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    if (list.substr(0, comma) == value) return true;
+    if (comma == std::string_view::npos) return false;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+FamilyItems::FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items)
+    : family_(&family), gbk_label_(text::Utf8ToGbk(family.label)), raw_(items) {
+  Prepare(items);
+}
+
+void FamilyItems::ExpandStatistics(std::span<const DrawRecord> history) {
+  if (!family_->super) return;
+  bool statistical = false;
+  for (const std::string& item : raw_) statistical = statistical || item.find('%') != item.npos;
+  if (statistical) Prepare(ExpandStatisticLines(raw_, history));
+}
+
+void FamilyItems::Prepare(const std::vector<std::string>& items) {
+  items_.clear();
+  items_.reserve(items.size());
+  for (const std::string& text : items) {
+    if (text.empty() || text[0] == 'E') continue;
+    Item item;
+    item.text = text;
+    item.gbk = text::Utf8ToGbk(text);
+    const std::string_view view = text;
+    const std::size_t colon = view.find(':');
+    const std::string_view name = view.substr(0, colon);
+    const std::string_view rest =
+        colon == std::string_view::npos ? std::string_view() : view.substr(colon + 1);
+    switch (family_->kind) {
+      case FamilyKind::kGeneral: {
+        const std::size_t dash = rest.find('-');
+        if (dash != std::string_view::npos && ParseInt(rest.substr(0, dash), item.low) &&
+            ParseInt(rest.substr(dash + 1), item.high))
+          item.which = IndexOf(kGeneralNames, name);
+        break;
+      }
+      case FamilyKind::kKill:
+        item.which = IndexOf(kKillNames, name);
+        item.list = rest;
+        break;
+      case FamilyKind::kTrait:
+        // Two kind characters, then the family name of five characters.
+        item.which = IndexOf(kTraitNames, text::GbkMid(view, 2, 10));
+        item.invert = view[0] == 'D';
+        item.list = rest;
+        break;
+      case FamilyKind::kRelation:
+        // Statistical items are already expanded; what is left are plain relation lines.
+        item.line = CompiledLine::Compile(view, LineTest::kRelation);
+        break;
+      default:
+        item.line = CompiledLine::Compile(view, family_->test);
+        break;
+    }
+    items_.push_back(std::move(item));
+  }
+}
+
+void FamilyItems::Judge(std::size_t i, const DrawRecord& draw, const RunContext& context,
+                        ItemVerdict& out) const {
+  const Item& item = items_[i];
+  const std::string& result = draw.result;
+  auto verdict = [](bool right) { return right ? Verdict::kRight : Verdict::kWrong; };
+  switch (family_->kind) {
+    case FamilyKind::kGeneral: {
+      if (item.which < 0 || !IsNumber(result)) break;
+      const int value = GeneralValue(item.which, result);
+      out.value = std::to_string(value);
+      out.verdict = verdict(item.low <= value && value <= item.high);
+      return;
+    }
+    case FamilyKind::kKill:
+      if (item.which < 0 || !IsNumber(result)) break;
+      out.value = KillValue(item.which, result);
+      out.verdict = verdict(item.list.find(out.value) == std::string::npos);
+      return;
+    case FamilyKind::kTrait:
+      if (item.which < 0) break;
+      out.value = TraitValue(item.which, draw, context);
+      // A "D" item deletes the listed characteristics, so it is right when the draw's is not one.
+      out.verdict = verdict(InList(out.value, item.list) != item.invert);
+      return;
+    case FamilyKind::kHistory:
+    case FamilyKind::kCross: {
+      const bool right = item.line.Holds(result, context);
+      out.value = right ? "符合" : "不符合";
+      out.verdict = verdict(right);
+      return;
+    }
+    default:
+      out.value = result;
+      out.verdict = verdict(item.line.Holds(result, context));
+      return;
+  }
+  out.verdict = Verdict::kNone;
+  out.value.clear();
+}
+
+}  // namespace kelto::validation

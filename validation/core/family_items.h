@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/draw_history.h"
+#include "engine/condition_line.h"
+#include "validation/core/validation_family.h"
+
+// One settings line of a known family, prepared once per run: its items in order (band items
+// starting with "E" left out), each parsed for its judge, each with its GBK text for the report.
+namespace kelto {
+class RunContext;
+}
+
+namespace kelto::validation {
+
+enum class Verdict : unsigned char {
+  kNone,   // an item name the family does not know: shown without value and verdict, never wrong
+  kRight,  // 对
+  kWrong,  // 错
+};
+
+struct ItemVerdict {
+  Verdict verdict = Verdict::kNone;
+  std::string value;  // what the report's result column shows (UTF-8)
+};
+
+class FamilyItems {
+ public:
+  // `family` must outlive this; `items` as LineItems gives them.
+  FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items);
+
+  // 超级过滤 only: replaces its statistical items by their relation lines, mined from `history`
+  // (the draws before the newest validated draw). Once per run.
+  void ExpandStatistics(std::span<const DrawRecord> history);
+
+  const ValidationFamily& family() const { return *family_; }
+  const std::string& gbk_label() const { return gbk_label_; }
+  std::size_t size() const { return items_.size(); }
+  const std::string& gbk_item(std::size_t i) const { return items_[i].gbk; }
+  const std::string& item(std::size_t i) const { return items_[i].text; }
+
+  // The verdict on item `i` for `draw`, whose history is `context` (the context's issue is the
+  // draw's).
+  void Judge(std::size_t i, const DrawRecord& draw, const RunContext& context,
+             ItemVerdict& out) const;
+
+ private:
+  struct Item {
+    std::string text;
+    std::string gbk;
+    CompiledLine line;  // condition, history, cross and relation items
+    int which = -1;     // general, kill and trait items: the name's index, -1 when unknown
+    int low = 0, high = 0;
+    bool invert = false;     // trait items: a "D" item
+    std::string list;        // kill items: the digits; trait items: the values after ":"
+  };
+  void Prepare(const std::vector<std::string>& items);
+
+  const ValidationFamily* family_;
+  std::string gbk_label_;
+  std::vector<Item> items_;
+  std::vector<std::string> raw_;  // the items as the file gives them, for the expansion
+};
+
+}  // namespace kelto::validation
