@@ -66,21 +66,20 @@ void HistoryTally::Remove(const DrawRecord& draw) { Count(draw, -1); }
 
 void HistoryTally::Count(const DrawRecord& draw, int step) {
   const std::string* stored[4] = {&draw.cwh, &draw.rsm, &draw.nap, &draw.ael};
-  // Few distinct strings (27 at most in a sound table): a linear look is enough, and the sorted
-  // list of the digest changes only when a string comes or goes.
+  // Few distinct strings (27 at most in a sound table), kept sorted with their counts: the digest's
+  // list changes only when a string comes or goes, and is then copied in order.
   for (int i = 0; i < 4; ++i) {
     if (stored[i]->empty()) continue;
     auto& counts = stored_counts_[i];
-    auto it = std::find_if(counts.begin(), counts.end(),
-                           [&](const auto& entry) { return entry.first == *stored[i]; });
-    if (it == counts.end()) it = counts.insert(counts.end(), {*stored[i], 0});
+    auto it = std::lower_bound(counts.begin(), counts.end(), *stored[i],
+                               [](const auto& entry, const std::string& s) { return entry.first < s; });
+    if (it == counts.end() || it->first != *stored[i]) it = counts.insert(it, {*stored[i], 0});
     it->second += step;
     if (it->second == 0 || (step > 0 && it->second == 1)) {
       if (it->second == 0) counts.erase(it);
       std::vector<std::string>& values = digest_.stored[i];
       values.clear();
       for (const auto& entry : counts) values.push_back(entry.first);
-      std::sort(values.begin(), values.end());
     }
   }
   const std::string& r = draw.result;

@@ -72,7 +72,7 @@ void RunContext::Derive() {
   if (const DrawRecord* prev = previous()) {
     for (std::size_t f = 0; f < fields; ++f)
       previous_field_values_[f] =
-          DrawFieldValue(*prev, relation::NameOfField(static_cast<ConditionField>(f)));
+          relation::FieldValue(static_cast<ConditionField>(f), {prev->result, prev, nullptr});
   }
 }
 

@@ -45,7 +45,8 @@ std::vector<Judged> JudgeNewest(const std::string& line, const std::vector<const
   std::vector<Judged> judged;
   RunValidation(plan, drawn, 2024011, 1, [&](const DrawOutcome& outcome) {
     for (const auto& family : outcome.verdicts)
-      for (const ItemVerdict& v : family) judged.push_back({v.value, v.verdict});
+      for (const ItemVerdict& v : family)
+        judged.push_back({std::string(ShownValue(v, *outcome.draw)), v.verdict});
   });
   return judged;
 }
@@ -70,8 +71,12 @@ TEST(ValidationRun, JudgesEachFamilyAsItsFilterWouldHaveActed) {
       // The history lines look at the draws before the validated one, not at the draw itself.
       {"历史开奖=K|0:直选类型:2;K|0:直选类型:1;D|0:组六类型:3", {"073", "500", "073", "307"},
        {{"符合", R}, {"不符合", W}, {"不符合", W}}},
-      {"关联过滤=I|F|和值=5T|K:百位=0;I|F|和值=5T|D:百位=0;I|F|和值=6T|K:百位=9", {"073", "500"},
-       {{"073", R}, {"073", W}, {"073", R}}},
+      // A premise on the previous draw (500) that fails leaves the line right; a line without
+      // a conclusion is never right.
+      {"关联过滤=I|F|和值=5T|K:百位=0;I|F|和值=5T|D:百位=0;I|F|和值=6T|K:百位=9;"
+       "I|C|百位=0,F|和值=5T|K:百位=9;I|C|百位=1,F|和值=5T|K:百位=9;I|F|和值=6",
+       {"073", "500"},
+       {{"073", R}, {"073", W}, {"073", R}, {"073", W}, {"073", R}, {"073", W}}},
       {"特征过滤=K|上下平特征:下上平;D|大中小特征:小大中;K|冷温热特征:冷冷冷;X|其它的特征:1", {"073"},
        {{"下上平", R}, {"小大中", W}, {"冷冷冷", R}, {"", N}}},
   };

@@ -1,9 +1,11 @@
 #include "validation/core/family_items.h"
 
 #include <charconv>
+#include <unordered_map>
 
 #include "common/text.h"
 #include "engine/characteristics.h"
+#include "engine/condition_parse.h"
 #include "engine/indicators.h"
 #include "engine/run_context.h"
 #include "engine/statistic_expansion.h"
@@ -82,6 +84,22 @@ bool InList(std::string_view value, std::string_view list) {
   }
 }
 
+// The conditions of a relation line's premise on the previous draw ("F|..."), joined, as the engine
+// reads the premise: after the first two characters, up to "T|", cut at ",". Empty for a line
+// without "T|" (it never holds) or without such conditions.
+std::string PreviousDrawPremise(std::string_view line) {
+  const std::size_t t = line.find("T|");
+  if (t == std::string_view::npos) return {};
+  const std::string_view premise = line.substr(0, t).substr(text::Utf8OffsetOfGbk(line.substr(0, t), 2));
+  std::string key;
+  for (std::string_view condition : condition::SplitList(premise)) {
+    if (condition.empty() || condition.front() != 'F') continue;
+    if (!key.empty()) key += ',';
+    key += condition;
+  }
+  return key;
+}
+
 }  // namespace
 
 FamilyItems::FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items)
@@ -98,10 +116,14 @@ void FamilyItems::ExpandStatistics(std::span<const DrawRecord> history) {
 
 void FamilyItems::Prepare(const std::vector<std::string>& items) {
   items_.clear();
+  groups_.clear();
+  group_of_item_.clear();
+  std::unordered_map<std::string, int> group_of_premise;
   items_.reserve(items.size());
   for (const std::string& text : items) {
     if (text.empty() || text[0] == 'E') continue;
     Item item;
+    int group = -1;
     item.text = text;
     item.gbk = text::Utf8ToGbk(text);
     const std::string_view view = text;
@@ -130,19 +152,39 @@ void FamilyItems::Prepare(const std::vector<std::string>& items) {
       case FamilyKind::kRelation:
         // Statistical items are already expanded; what is left are plain relation lines.
         item.line = CompiledLine::Compile(view, LineTest::kRelation);
+        if (std::string premise = PreviousDrawPremise(view); !premise.empty()) {
+          auto [it, added] = group_of_premise.emplace(premise, static_cast<int>(groups_.size()));
+          // A line of these conditions alone: it holds for every number exactly when they fail.
+          if (added) groups_.push_back(CompiledLine::Compile("I|" + premise + "T|K:", LineTest::kRelation));
+          group = it->second;
+        }
         break;
       default:
         item.line = CompiledLine::Compile(view, family_->test);
         break;
     }
     items_.push_back(std::move(item));
+    group_of_item_.push_back(group);
   }
+}
+
+void FamilyItems::BeginDraw(const RunContext& context) {
+  group_off_.resize(groups_.size());
+  for (std::size_t g = 0; g < groups_.size(); ++g)
+    group_off_[g] = groups_[g].HoldsForEveryNumber(context);
 }
 
 void FamilyItems::Judge(std::size_t i, const DrawRecord& draw, const RunContext& context,
                         ItemVerdict& out) const {
+  // Most relation items of a draw are settled by their group, without touching the item itself.
+  if (const int group = group_of_item_[i]; group >= 0 && group_off_[group]) {
+    out.shows_result = true;
+    out.verdict = Verdict::kRight;
+    return;
+  }
   const Item& item = items_[i];
   const std::string& result = draw.result;
+  out.shows_result = false;
   auto verdict = [](bool right) { return right ? Verdict::kRight : Verdict::kWrong; };
   switch (family_->kind) {
     case FamilyKind::kGeneral: {
@@ -171,7 +213,7 @@ void FamilyItems::Judge(std::size_t i, const DrawRecord& draw, const RunContext&
       return;
     }
     default:
-      out.value = result;
+      out.shows_result = true;
       out.verdict = verdict(item.line.Holds(result, context));
       return;
   }

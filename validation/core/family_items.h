@@ -25,8 +25,16 @@ enum class Verdict : unsigned char {
 
 struct ItemVerdict {
   Verdict verdict = Verdict::kNone;
-  std::string value;  // what the report's result column shows (UTF-8)
+  // The report's result column shows the draw's result (condition and relation items: thousands a
+  // draw, so the result is not copied into each of them) or `value` (UTF-8).
+  bool shows_result = false;
+  std::string value;
 };
+
+// What the result column shows for `v` on `draw`.
+inline std::string_view ShownValue(const ItemVerdict& v, const DrawRecord& draw) {
+  return v.shows_result ? std::string_view(draw.result) : std::string_view(v.value);
+}
 
 class FamilyItems {
  public:
@@ -42,6 +50,11 @@ class FamilyItems {
   std::size_t size() const { return items_.size(); }
   const std::string& gbk_item(std::size_t i) const { return items_[i].gbk; }
   const std::string& item(std::size_t i) const { return items_[i].text; }
+
+  // Relation items only: works out, once per draw, which premises on the previous draw fail. Lines
+  // sharing those conditions are many (a statistical item expands to one line per value it picks)
+  // and, on most draws, do not apply: they are right without being looked at one by one.
+  void BeginDraw(const RunContext& context);
 
   // The verdict on item `i` for `draw`, whose history is `context` (the context's issue is the
   // draw's).
@@ -64,6 +77,11 @@ class FamilyItems {
   std::string gbk_label_;
   std::vector<Item> items_;
   std::vector<std::string> raw_;  // the items as the file gives them, for the expansion
+  // Relation items: one line per distinct set of conditions on the previous draw, holding just
+  // those conditions, and whether they fail for the current draw.
+  std::vector<CompiledLine> groups_;
+  std::vector<unsigned char> group_off_;
+  std::vector<int> group_of_item_;  // -1: the item is in no group
 };
 
 }  // namespace kelto::validation

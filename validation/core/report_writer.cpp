@@ -126,7 +126,7 @@ void ReportWriter::WriteDraw(const std::vector<FamilyItems>& families,
         else if (kind == FamilyKind::kTrait)
           Append(text::Utf8ToGbk(v.value));
         else
-          Append(v.value);  // digits
+          Append(ShownValue(v, *outcome.draw));  // digits
         Append("</td>");
         if (!right)
           Append(f.wrong_cell);

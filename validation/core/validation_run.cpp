@@ -42,7 +42,8 @@ ValidationSummary RunValidation(ValidationPlan& plan, const DrawHistory& drawn, 
     outcome.wrong_total = 0;
     outcome.rows = 0;
     for (std::size_t f = 0; f < families.size(); ++f) {
-      const FamilyItems& family = families[f];
+      FamilyItems& family = families[f];
+      family.BeginDraw(context);
       std::vector<ItemVerdict>& verdicts = outcome.verdicts[f];
       verdicts.resize(family.size());
       int wrong = 0;
