@@ -80,9 +80,14 @@ TEST(Report, ThePageHasThreeCrLfLinesInGbkWithoutByteOrderMark) {
   EXPECT_NE(page.find("\xB6\xD4"), std::string::npos);
   EXPECT_EQ(text::GbkToUtf8(page).find("\xEF\xBF\xBD"), std::string::npos);
   // The index points at the draw tables and the statistics.
-  ASSERT_EQ(index.draw_starts.size(), 3u);
+  ASSERT_EQ(index.draws.size(), 3u);
+  EXPECT_EQ(index.first_line_size, breaks[1] + 1);
   EXPECT_EQ(index.head_size, breaks[3] + 1);
-  EXPECT_EQ(index.draw_starts[0], index.head_size);
+  EXPECT_EQ(index.draws[0].start, index.head_size);
+  EXPECT_EQ(page.substr(index.draws[2].start, 6), "<table");
+  EXPECT_EQ(index.draws[2].line, "2024001-473");
+  EXPECT_EQ(index.draws[1].rows, 4);
+  EXPECT_EQ(index.draws[1].wrong, 2);
   EXPECT_EQ(page.substr(index.statistics_start, 8), "<br><br>");
   EXPECT_EQ(index.size, page.size());
 }

@@ -76,6 +76,7 @@ void ReportWriter::AppendNumber(long long n) {
 void ReportWriter::WriteHead() {
   Append(F().head);
   Append(kNewLine);
+  index_.first_line_size = position();
   Append(F().header);
   Append(kNewLine);
   index_.head_size = position();
@@ -84,7 +85,9 @@ void ReportWriter::WriteHead() {
 void ReportWriter::WriteDraw(const std::vector<FamilyItems>& families,
                              const DrawOutcome& outcome) {
   const Fragments& f = F();
-  index_.draw_starts.push_back(position());
+  index_.draws.push_back({position(),
+                          std::to_string(outcome.draw->issue) + "-" + outcome.draw->result,
+                          outcome.rows, outcome.wrong_total});
   Append(f.table);
   bool first_block = true;
   for (std::size_t fi = 0; fi < families.size(); ++fi) {

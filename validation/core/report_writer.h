@@ -20,10 +20,18 @@ class ReportSink {
   virtual void Write(std::string_view gbk) = 0;
 };
 
-// Where the parts of a written report start, in bytes: what a viewer pages by.
+// Where the parts of a written report start, in bytes, and what each draw table holds: what a
+// viewer pages by without reading the page.
 struct ReportIndex {
-  std::uint64_t head_size = 0;          // the head and the column header, both lines
-  std::vector<std::uint64_t> draw_starts;
+  struct Draw {
+    std::uint64_t start = 0;  // its table; it ends where the next part starts
+    std::string line;         // issue "-" result
+    int rows = 0;
+    int wrong = 0;
+  };
+  std::uint64_t head_size = 0;  // the head and the column header, both lines
+  std::uint64_t first_line_size = 0;  // the head alone, to the end of its line
+  std::vector<Draw> draws;
   std::uint64_t statistics_start = 0;
   std::uint64_t size = 0;
 };
