@@ -9,14 +9,12 @@
 #include "engine/indicators.h"
 #include "engine/run_context.h"
 #include "engine/statistic_expansion.h"
+#include "workbench/filterrun/compiled_panel.h"
+#include "workbench/selection/row_registry.h"
 
 namespace kelto::validation {
 namespace {
 
-constexpr std::string_view kGeneralNames[] = {"奇数个数", "大数个数", "和数值",
-                                              "跨度值",   "余数值",   "AC值"};
-constexpr std::string_view kKillNames[] = {"杀百位", "杀十位", "杀个位",
-                                           "杀跨度", "杀合值", "杀均值"};
 // The rise/flat/fall family is read under both spellings: the editors and the filter run write
 // "升降平特征", older setups "升平降特征".
 constexpr std::string_view kTraitNames[] = {"冷温热特征", "复隔中特征", "升平降特征", "邻孤传特征",
@@ -34,26 +32,11 @@ bool ParseInt(std::string_view text, int& value) {
   return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
 }
 
-int GeneralValue(int which, std::string_view result) {
-  switch (which) {
-    case 0: return OddCount(result);
-    case 1: return BigCount(result);
-    case 2: return DigitSum(result);
-    case 3: return SpanValue(result);
-    case 4: return RemainderValue(result);
-    default: return AcValue(result);
-  }
-}
-
-std::string KillValue(int which, std::string_view result) {
-  switch (which) {
-    case 0:
-    case 1:
-    case 2: return std::string(1, result[which]);
-    case 3: return std::to_string(SpanValue(result));
-    case 4: return SumTail(result);
-    default: return AverageText(result);
-  }
+// The range or kill row an item names, when it is one of that kind.
+const FilterRowSpec* RowNamed(std::string_view name, RowKind kind) {
+  const int index = FindFilterRow(name);
+  if (index < 0 || FilterRow(index).kind != kind) return nullptr;
+  return &FilterRow(index);
 }
 
 // The draw's characteristic of a trait family: the stored strings for the four the database keeps
@@ -103,12 +86,12 @@ std::string PreviousDrawPremise(std::string_view line) {
 }  // namespace
 
 FamilyItems::FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items)
-    : family_(&family), gbk_label_(text::Utf8ToGbk(family.label)), raw_(items) {
+    : family_(family), gbk_label_(text::Utf8ToGbk(family.label)), raw_(items) {
   Prepare(items);
 }
 
 void FamilyItems::ExpandStatistics(std::span<const DrawRecord> history) {
-  if (!family_->super) return;
+  if (!family_.super) return;
   bool statistical = false;
   for (const std::string& item : raw_) statistical = statistical || item.find('%') != item.npos;
   if (statistical) Prepare(ExpandStatisticLines(raw_, history));
@@ -131,17 +114,18 @@ void FamilyItems::Prepare(const std::vector<std::string>& items) {
     const std::string_view name = view.substr(0, colon);
     const std::string_view rest =
         colon == std::string_view::npos ? std::string_view() : view.substr(colon + 1);
-    switch (family_->kind) {
+    switch (family_.kind) {
       case FamilyKind::kGeneral: {
         const std::size_t dash = rest.find('-');
         if (dash != std::string_view::npos && ParseInt(rest.substr(0, dash), item.low) &&
             ParseInt(rest.substr(dash + 1), item.high))
-          item.which = IndexOf(kGeneralNames, name);
+          item.row = RowNamed(name, RowKind::kRange);
         break;
       }
       case FamilyKind::kKill:
-        item.which = IndexOf(kKillNames, name);
-        item.list = rest;
+        item.row = RowNamed(name, RowKind::kDigits);
+        for (char c : rest)
+          if (c >= '0' && c <= '9') item.digits.set(c - '0');
         break;
       case FamilyKind::kTrait:
         // Two kind characters, then the family name of five characters.
@@ -160,7 +144,7 @@ void FamilyItems::Prepare(const std::vector<std::string>& items) {
         }
         break;
       default:
-        item.line = CompiledLine::Compile(view, family_->test);
+        item.line = CompiledLine::Compile(view, family_.test);
         break;
     }
     items_.push_back(std::move(item));
@@ -186,18 +170,17 @@ void FamilyItems::Judge(std::size_t i, const DrawRecord& draw, const RunContext&
   const std::string& result = draw.result;
   out.shows_result = false;
   auto verdict = [](bool right) { return right ? Verdict::kRight : Verdict::kWrong; };
-  switch (family_->kind) {
-    case FamilyKind::kGeneral: {
-      if (item.which < 0 || !IsNumber(result)) break;
-      const int value = GeneralValue(item.which, result);
-      out.value = std::to_string(value);
-      out.verdict = verdict(item.low <= value && value <= item.high);
+  switch (family_.kind) {
+    case FamilyKind::kGeneral:
+      if (!item.row || !IsNumber(result)) break;
+      out.value = std::to_string(item.row->value(result));
+      out.verdict = verdict(!RangeRowFails(*item.row, item.low, item.high, result));
       return;
-    }
     case FamilyKind::kKill:
-      if (item.which < 0 || !IsNumber(result)) break;
-      out.value = KillValue(item.which, result);
-      out.verdict = verdict(item.list.find(out.value) == std::string::npos);
+      // A kill item is right when the draw's value is none of its digits.
+      if (!item.row || !IsNumber(result)) break;
+      out.value = std::to_string(item.row->value(result));
+      out.verdict = verdict(!KillRowFails(*item.row, item.digits, result));
       return;
     case FamilyKind::kTrait:
       if (item.which < 0) break;

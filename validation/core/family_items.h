@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 // starting with "E" left out), each parsed for its judge, each with its GBK text for the report.
 namespace kelto {
 class RunContext;
+struct FilterRowSpec;
 }
 
 namespace kelto::validation {
@@ -38,14 +40,14 @@ inline std::string_view ShownValue(const ItemVerdict& v, const DrawRecord& draw)
 
 class FamilyItems {
  public:
-  // `family` must outlive this; `items` as LineItems gives them.
+  // `items` as LineItems gives them.
   FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items);
 
   // 超级过滤 only: replaces its statistical items by their relation lines, mined from `history`
   // (the draws before the newest validated draw). Once per run.
   void ExpandStatistics(std::span<const DrawRecord> history);
 
-  const ValidationFamily& family() const { return *family_; }
+  const ValidationFamily& family() const { return family_; }
   const std::string& gbk_label() const { return gbk_label_; }
   std::size_t size() const { return items_.size(); }
   const std::string& gbk_item(std::size_t i) const { return items_[i].gbk; }
@@ -66,14 +68,16 @@ class FamilyItems {
     std::string text;
     std::string gbk;
     CompiledLine line;  // condition, history, cross and relation items
-    int which = -1;     // general, kill and trait items: the name's index, -1 when unknown
-    int low = 0, high = 0;
-    bool invert = false;     // trait items: a "D" item
-    std::string list;        // kill items: the digits; trait items: the values after ":"
+    const FilterRowSpec* row = nullptr;  // general and kill items: the range or kill row named
+    int which = -1;                      // trait items: the family name's index, -1 when unknown
+    int low = 0, high = 0;               // general items
+    std::bitset<10> digits;              // kill items
+    bool invert = false;                 // trait items: a "D" item
+    std::string list;                    // trait items: the values after ":"
   };
   void Prepare(const std::vector<std::string>& items);
 
-  const ValidationFamily* family_;
+  ValidationFamily family_;
   std::string gbk_label_;
   std::vector<Item> items_;
   std::vector<std::string> raw_;  // the items as the file gives them, for the expansion

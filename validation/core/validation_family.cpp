@@ -1,43 +1,43 @@
 #include "validation/core/validation_family.h"
 
-#include <array>
+#include "workbench/selection/row_registry.h"
 
 namespace kelto::validation {
 namespace {
 
-using K = FamilyKind;
-using T = LineTest;
-
-constexpr std::array<ValidationFamily, 21> kFamilies = {{
-    {"常规过滤", "常规过滤", K::kGeneral, T::kIntelligent},
-    {"加胆过滤", "加胆过滤", K::kCondition, T::kBanker},
-    {"数据类型", "数据类型", K::kCondition, T::kType},
-    {"和值过滤", "和值过滤", K::kCondition, T::kSum},
-    {"合值过滤", "合值过滤", K::kCondition, T::kSumTail},
-    {"奇偶过滤", "奇偶过滤", K::kCondition, T::kOddEven},
-    {"大小过滤", "大小过滤", K::kCondition, T::kBigSmall},
-    {"质合过滤", "质合过滤", K::kCondition, T::kPrime},
-    {"两码过滤", "两码过滤", K::kCondition, T::kPair},
-    {"AC过滤", "A C过滤", K::kCondition, T::kAc},
-    {"条件过滤", "条件过滤", K::kCondition, T::kDigitCount},
-    {"码距过滤", "码距过滤", K::kCondition, T::kDistance},
-    {"012路", "012路", K::kCondition, T::kRoad},
-    {"直选过滤", "直选过滤", K::kCondition, T::kStraight},
-    {"定位过滤", "定位过滤", K::kCondition, T::kPositionTrait},
-    {"历史开奖", "历史过滤", K::kHistory, T::kHistory},
-    {"交集过滤", "交集过滤", K::kCross, T::kCross},
-    {"杀号过滤", "杀号过滤", K::kKill, T::kIntelligent},
-    {"特征过滤", "特征过滤", K::kTrait, T::kTrait},
-    {"关联过滤", "关联过滤", K::kRelation, T::kRelation},
-    {"超级过滤", "超级过滤", K::kRelation, T::kSuperRelation, true},
-}};
+const FilterRowSpec* FirstRowOf(RowKind kind) {
+  for (const FilterRowSpec& row : FilterRows())
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
-const ValidationFamily* FindValidationFamily(std::string_view key) {
-  for (const ValidationFamily& family : kFamilies)
-    if (family.key == key) return &family;
-  return nullptr;
+std::optional<ValidationFamily> FindValidationFamily(std::string_view key) {
+  if (key == kRangeFamilyKey || key == kKillFamilyKey) {
+    const bool range = key == kRangeFamilyKey;
+    const FilterRowSpec* row = FirstRowOf(range ? RowKind::kRange : RowKind::kDigits);
+    if (!row) return std::nullopt;
+    return ValidationFamily{key, row->family_label, range ? FamilyKind::kGeneral : FamilyKind::kKill};
+  }
+  const int index = FindFilterRow(key);
+  if (index < 0) return std::nullopt;
+  const FilterRowSpec& row = FilterRow(index);
+  if (row.kind != RowKind::kCondition || !row.line_test || *row.line_test == LineTest::kIntelligent)
+    return std::nullopt;
+  ValidationFamily family{row.key, row.family_label, FamilyKind::kCondition, *row.line_test};
+  switch (*row.line_test) {
+    case LineTest::kHistory: family.kind = FamilyKind::kHistory; break;
+    case LineTest::kCross: family.kind = FamilyKind::kCross; break;
+    case LineTest::kTrait: family.kind = FamilyKind::kTrait; break;
+    case LineTest::kRelation: family.kind = FamilyKind::kRelation; break;
+    case LineTest::kSuperRelation:
+      family.kind = FamilyKind::kRelation;
+      family.super = true;
+      break;
+    default: break;
+  }
+  return family;
 }
 
 }  // namespace kelto::validation

@@ -9,7 +9,7 @@ namespace kelto::validation {
 
 ValidationPlan::ValidationPlan(const std::vector<std::string>& condition_lines) {
   for (const std::string& line : condition_lines) {
-    if (const ValidationFamily* family = FindValidationFamily(LineKey(line)))
+    if (const std::optional<ValidationFamily> family = FindValidationFamily(LineKey(line)))
       families_.emplace_back(*family, LineItems(line));
   }
 }
