@@ -62,9 +62,8 @@ void PrintStatistics(std::ostream& out, const ValidationSummary& s) {
   out << "错误条件个数\t出现次数\t概率\t当前遗漏\t最大遗漏\n";
   for (int r = 0; r < StatisticsBlock::kRows; ++r) {
     const EventTrack& t = s.statistics.row(r);
-    out << kRowLabels[r] << '\t' << t.occurrences << '\t'
-        << Percentage(t.occurrences, s.draw_count) << "%\t" << t.current << '\t' << t.largest
-        << '\n';
+    out << kRowLabels[r] << '\t' << t.occurrences << '\t' << Percentage(t.occurrences, s.draw_count)
+        << "%\t" << t.current << '\t' << t.largest << '\n';
   }
   out << "\n错误范围\t出现次数\t最大遗漏\n";
   for (int r = 0; r < StatisticsBlock::kRanges; ++r) {

@@ -71,8 +71,8 @@ void HistoryTally::Count(const DrawRecord& draw, int step) {
   for (int i = 0; i < 4; ++i) {
     if (stored[i]->empty()) continue;
     auto& counts = stored_counts_[i];
-    auto it = std::lower_bound(counts.begin(), counts.end(), *stored[i],
-                               [](const auto& entry, const std::string& s) { return entry.first < s; });
+    auto before = [](const auto& entry, const std::string& s) { return entry.first < s; };
+    auto it = std::lower_bound(counts.begin(), counts.end(), *stored[i], before);
     if (it == counts.end() || it->first != *stored[i]) it = counts.insert(it, {*stored[i], 0});
     it->second += step;
     if (it->second == 0 || (step > 0 && it->second == 1)) {

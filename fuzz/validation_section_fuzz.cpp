@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (breaks != 3 || sink.text.size() < 2 || sink.text.back() != '\n') std::abort();
   if (index.size != sink.text.size() || index.draws.size() != 12) std::abort();
   int occurrences = 0;
-  for (int r = 0; r < StatisticsBlock::kRows; ++r) occurrences += summary.statistics.row(r).occurrences;
+  for (int r = 0; r < StatisticsBlock::kRows; ++r)
+    occurrences += summary.statistics.row(r).occurrences;
   if (occurrences != summary.validated) std::abort();
   for (const ReportIndex::Draw& draw : index.draws) {
     // The statistical items are expanded at the first draw, so the rows are counted after the run.

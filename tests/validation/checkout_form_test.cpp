@@ -1,13 +1,14 @@
 // The validation window: its run on showing and on the run button, the count it cuts, the saved
 // copy, the report file it removes, its messages, the paged view of a big report, and the module
 // entry as the workbench calls it.
+#include "validation/sBackCheck/checkout_form.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
-
 #include <filesystem>
 #include <fstream>
 
@@ -19,7 +20,6 @@
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/widget_test_helpers.h"
 #include "validation/core/report_file.h"
-#include "validation/sBackCheck/checkout_form.h"
 #include "validation/sBackCheck/report_panel.h"
 
 namespace kelto::validation {
@@ -42,8 +42,9 @@ class CheckoutFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(db_.AddDraws({{2024001, "473"}, {2024002, "999"}, {2024003, "073"}}));
-    ASSERT_TRUE(text::WriteTextFile(db_.dir() / kTempSettingsFile,
-                                    {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
+    ASSERT_TRUE(
+        text::WriteTextFile(db_.dir() / kTempSettingsFile,
+                            {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
   }
   TempDrawDatabase db_;
   ScriptedPrompter prompter_;
@@ -164,8 +165,8 @@ TEST(ReportPanel, ADrawTableBeyondAPageIsNamedWithItsCountsInsteadOfLaidOut) {
 TEST_F(CheckoutFormTest, TheModuleEntryShowsTheWindowOverTheProgramFolder) {
   SetProgramFolderForTesting(db_.dir());
   using Entry = void(HostApplication*, const ShortString*);
-  auto* entry = modules::FindEntryAs<Entry>(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / "sBackCheck.so",
-                                            "GetCheckOutFrm");
+  auto* entry = modules::FindEntryAs<Entry>(
+      fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / "sBackCheck.so", "GetCheckOutFrm");
   ASSERT_NE(entry, nullptr);
   QString seen;
   bool report_there = false;

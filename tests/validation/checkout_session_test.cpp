@@ -1,4 +1,6 @@
 // The validation window's model: the files it reads, writes, copies and removes.
+#include "validation/core/checkout_session.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
-#include "validation/core/checkout_session.h"
 
 namespace kelto::validation {
 namespace {
@@ -25,8 +26,9 @@ class CheckoutSessionTest : public ::testing::Test {
     ASSERT_TRUE(db_.AddDraws({{2024001, "473"}, {2024002, "999"}, {2024003, "073"}}));
   }
   void WriteSettings() {
-    ASSERT_TRUE(text::WriteTextFile(db_.dir() / kTempSettingsFile,
-                                    {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
+    ASSERT_TRUE(
+        text::WriteTextFile(db_.dir() / kTempSettingsFile,
+                            {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
   }
   TempDrawDatabase db_;
 };

@@ -1,7 +1,6 @@
 // The report page: its exact bytes for a small run, its line structure and what happens to the file
 // when it cannot be written.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -101,7 +100,8 @@ TEST(Report, ARunWithoutDrawsHasTheHeadAndZeroStatistics) {
 
 TEST(Report, TwelveDrawsWithOneWrongShowOneIssueAndEightPointThreeThree) {
   std::vector<DrawRecord> draws;
-  for (int i = 0; i < 12; ++i) draws.push_back({2024012 - i, i == 5 ? "999" : "123", "", "", "", ""});
+  for (int i = 0; i < 12; ++i)
+    draws.push_back({2024012 - i, i == 5 ? "999" : "123", "", "", "", ""});
   ValidationPlan plan({"和值过滤=K|和值为:6"});
   StringSink sink;
   WriteReport(sink, plan, DrawHistory(std::move(draws)), 2024013, 12);

@@ -34,13 +34,12 @@ class ValidateCommandTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(db_.AddDraws({{2024001, "473"}, {2024002, "999"}, {2024003, "073"}}));
     settings_ = (db_.dir() / "setup.ksx").string();
-    ASSERT_TRUE(text::WriteTextFile(
-        settings_, {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "杀号过滤=杀百位:0;",
-                    "[容错设置]", "设置容错="}));
+    ASSERT_TRUE(text::WriteTextFile(settings_, {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10",
+                                                "杀号过滤=杀百位:0;", "[容错设置]", "设置容错="}));
   }
   std::vector<std::string> Args(std::vector<std::string> more) {
-    std::vector<std::string> args = {"--settings", settings_, "--issue", "2024004", "--db",
-                                     db_.file().string()};
+    std::vector<std::string> args = {"--settings", settings_, "--issue",
+                                     "2024004",    "--db",    db_.file().string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -56,8 +55,9 @@ TEST_F(ValidateCommandTest, StatsPrintsBothTablesAsTabSeparatedLines) {
   EXPECT_NE(r.out.find("\n0-1\t2\t0\n"), std::string::npos);
   EXPECT_NE(r.out.find("\n3-4\t0\t0\n"), std::string::npos);
   EXPECT_EQ(r.out.find("<table"), std::string::npos);
-  EXPECT_EQ(r.err, "draws 2, all right 0, one wrong 2, two wrong 0, three wrong 0, four wrong 0, "
-                   "more than four 0\n");
+  EXPECT_EQ(r.err,
+            "draws 2, all right 0, one wrong 2, two wrong 0, three wrong 0, four wrong 0, "
+            "more than four 0\n");
 }
 
 TEST_F(ValidateCommandTest, TheReportGoesToTheFileOrToStandardOutput) {

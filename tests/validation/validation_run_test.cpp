@@ -1,5 +1,7 @@
 // The validation run: how each family's items are judged on a drawn result, how wrong items add up
 // per draw, and how the statistics follow the wrong totals.
+#include "validation/core/validation_run.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "tests/validation/validation_fixture.h"
 #include "validation/core/filter_section.h"
-#include "validation/core/validation_run.h"
 
 namespace kelto::validation {
 namespace {
@@ -60,16 +61,20 @@ TEST(ValidationRun, JudgesEachFamilyAsItsFilterWouldHaveActed) {
   } cases[] = {
       {"杀号过滤=杀百位:0123", {"073"}, {{"0", W}}},
       {"杀号过滤=杀百位:0123", {"473"}, {{"4", R}}},
-      {"杀号过滤=杀跨度:7;杀合值:0;杀均值:3;杀千位:1", {"073"}, {{"7", W}, {"0", W}, {"3", W}, {"", N}}},
+      {"杀号过滤=杀跨度:7;杀合值:0;杀均值:3;杀千位:1",
+       {"073"},
+       {{"7", W}, {"0", W}, {"3", W}, {"", N}}},
       {"常规过滤=和数值:10-20", {"073"}, {{"10", R}}},
       {"常规过滤=和数值:10-20", {"999"}, {{"27", W}}},
-      {"常规过滤=跨度值:0-6;AC值:2-3;质数个数:1-2;和数值:x-9", {"073"},
+      {"常规过滤=跨度值:0-6;AC值:2-3;质数个数:1-2;和数值:x-9",
+       {"073"},
        {{"7", W}, {"3", R}, {"", N}, {"", N}}},
       // "D" inverts a condition line; band items are no items.
       {"AC过滤=E|0-1;K|AC值:3;D|AC值:3", {"073"}, {{"073", R}, {"073", W}}},
       {"交集过滤=K|交集:0123,0456789,3;D|交集:0,7,3", {"073"}, {{"符合", R}, {"不符合", W}}},
       // The history lines look at the draws before the validated one, not at the draw itself.
-      {"历史开奖=K|0:直选类型:2;K|0:直选类型:1;D|0:组六类型:3", {"073", "500", "073", "307"},
+      {"历史开奖=K|0:直选类型:2;K|0:直选类型:1;D|0:组六类型:3",
+       {"073", "500", "073", "307"},
        {{"符合", R}, {"不符合", W}, {"不符合", W}}},
       // A premise on the previous draw (500) that fails leaves the line right; a line without
       // a conclusion is never right.
@@ -77,7 +82,8 @@ TEST(ValidationRun, JudgesEachFamilyAsItsFilterWouldHaveActed) {
        "I|C|百位=0,F|和值=5T|K:百位=9;I|C|百位=1,F|和值=5T|K:百位=9;I|F|和值=6",
        {"073", "500"},
        {{"073", R}, {"073", W}, {"073", R}, {"073", W}, {"073", R}, {"073", W}}},
-      {"特征过滤=K|上下平特征:下上平;D|大中小特征:小大中;K|冷温热特征:冷冷冷;X|其它的特征:1", {"073"},
+      {"特征过滤=K|上下平特征:下上平;D|大中小特征:小大中;K|冷温热特征:冷冷冷;X|其它的特征:1",
+       {"073"},
        {{"下上平", R}, {"小大中", W}, {"冷冷冷", R}, {"", N}}},
   };
   for (const Case& c : cases) {
@@ -99,15 +105,15 @@ TEST(ValidationRun, StoredCharacteristicsAreShownUnderEitherSpellingOfRiseFlatFa
   RunValidation(plan, drawn, 2024003, 1, [&](const DrawOutcome& o) {
     for (const ItemVerdict& v : o.verdicts[0]) seen.emplace_back(v.value, v.verdict);
   });
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, Verdict>>{
-                      {"复隔中", Verdict::kRight}, {"升平降", Verdict::kWrong},
-                      {"升平降", Verdict::kWrong}}));
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, Verdict>>{{"复隔中", Verdict::kRight},
+                                                                {"升平降", Verdict::kWrong},
+                                                                {"升平降", Verdict::kWrong}}));
 }
 
 TEST(ValidationRun, UnknownFamiliesAndFamiliesWithoutItemsAddNothing) {
   const DrawHistory drawn = Drawn({"073"}, 2024001);
-  ValidationPlan plan({"智能过滤=E|0-3;K|智能一", "和值过滤=E|0-1", "数据类型=", "AC过滤=K|AC值:1",
-                       "没有等号"});
+  ValidationPlan plan(
+      {"智能过滤=E|0-3;K|智能一", "和值过滤=E|0-1", "数据类型=", "AC过滤=K|AC值:1", "没有等号"});
   ASSERT_EQ(plan.families().size(), 3u);
   std::vector<int> totals, rows;
   RunValidation(plan, drawn, 2024002, 60, [&](const DrawOutcome& o) {
@@ -120,12 +126,13 @@ TEST(ValidationRun, UnknownFamiliesAndFamiliesWithoutItemsAddNothing) {
 
 TEST(ValidationRun, ValidatesTheDrawsBeforeTheIssueNewestFirstAndCutsTheCountToThem) {
   std::vector<DrawRecord> forty;
-  for (int i = 0; i < 40; ++i) forty.push_back({2024040 - i, i == 0 ? "999" : "123", "", "", "", ""});
+  for (int i = 0; i < 40; ++i)
+    forty.push_back({2024040 - i, i == 0 ? "999" : "123", "", "", "", ""});
   ValidationPlan plan({"和值过滤=K|和值为:6"});
   std::vector<std::int64_t> issues;
-  const ValidationSummary summary = RunValidation(
-      plan, DrawHistory(forty), 2024041, 60,
-      [&](const DrawOutcome& o) { issues.push_back(o.draw->issue); });
+  const ValidationSummary summary =
+      RunValidation(plan, DrawHistory(forty), 2024041, 60,
+                    [&](const DrawOutcome& o) { issues.push_back(o.draw->issue); });
   EXPECT_EQ(summary.validated, 40);
   EXPECT_EQ(summary.draw_count, 40);  // 60 asked, 40 drawn: probabilities over 40
   EXPECT_EQ(issues.front(), 2024040);
@@ -142,8 +149,8 @@ TEST(ValidationRun, ValidatesTheDrawsBeforeTheIssueNewestFirstAndCutsTheCountToT
 
 TEST(ValidationRun, StatisticalItemsAreMinedOnceFromTheHistoryBeforeTheNewestDraw) {
   // The draws before the newest validated one (555) are 123, 222, 555, 114: the sum 6 is in the
-  // 40%-100% band for both bet types. Mined again before the next draw (123), the 组三 draws would be
-  // 222, 555 and 114, and the sum 15 would join.
+  // 40%-100% band for both bet types. Mined again before the next draw (123), the 组三 draws would
+  // be 222, 555 and 114, and the sum 15 would join.
   const DrawHistory drawn = Drawn({"555", "123", "222", "555", "114"}, 2024005);
   ValidationPlan plan({"超级过滤=E|0-1;I|C|投注类型=所有T|K:4Q和值:40%-100%"});
   std::vector<std::vector<std::string>> items;

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-
 #include <filesystem>
 
 #include "common/program_folder.h"

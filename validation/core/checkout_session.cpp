@@ -12,7 +12,9 @@ namespace kelto::validation {
 namespace fs = std::filesystem;
 
 CheckoutSession::CheckoutSession(fs::path program_folder, fs::path database, std::string issue)
-    : folder_(std::move(program_folder)), database_(std::move(database)), issue_(std::move(issue)) {}
+    : folder_(std::move(program_folder)),
+      database_(std::move(database)),
+      issue_(std::move(issue)) {}
 
 CheckoutRun CheckoutSession::Run(int count, const std::function<WaitDialog*()>& open_wait) {
   CheckoutRun run;
@@ -34,12 +36,12 @@ CheckoutRun CheckoutSession::Run(int count, const std::function<WaitDialog*()>& 
   const std::string_view issue_text = text::Trim(issue_);
   std::int64_t issue = 0;
   auto [end, ec] = std::from_chars(issue_text.data(), issue_text.data() + issue_text.size(), issue);
-  const bool numeric = !issue_text.empty() && ec == std::errc() &&
-                       end == issue_text.data() + issue_text.size();
+  const bool numeric =
+      !issue_text.empty() && ec == std::errc() && end == issue_text.data() + issue_text.size();
   ValidationPlan plan(lines);
   WaitDialog* wait = open_wait ? open_wait() : nullptr;
-  ReportOutcome outcome = WriteReportFile(report_path(), plan, *drawn_,
-                                          numeric ? issue : 0, numeric ? count : 0, wait);
+  ReportOutcome outcome =
+      WriteReportFile(report_path(), plan, *drawn_, numeric ? issue : 0, numeric ? count : 0, wait);
   run.summary = outcome.summary;
   run.index = std::move(outcome.index);
   run.ok = outcome.written;

@@ -47,13 +47,19 @@ std::string TraitValue(int which, const DrawRecord& draw, const RunContext& cont
     return value.empty() ? computed : value;
   };
   switch (which) {
-    case 0: return stored(draw.cwh, context.CWHCharacter(draw.result));
-    case 1: return stored(draw.rsm, context.RSMCharacter(draw.result));
+    case 0:
+      return stored(draw.cwh, context.CWHCharacter(draw.result));
+    case 1:
+      return stored(draw.rsm, context.RSMCharacter(draw.result));
     case 2:
-    case 6: return stored(draw.ael, context.AELCharacter(draw.result));
-    case 3: return stored(draw.nap, context.NAPCharacter(draw.result));
-    case 4: return UpDownFlatPattern(draw.result);
-    default: return BigMidSmallPattern(draw.result);
+    case 6:
+      return stored(draw.ael, context.AELCharacter(draw.result));
+    case 3:
+      return stored(draw.nap, context.NAPCharacter(draw.result));
+    case 4:
+      return UpDownFlatPattern(draw.result);
+    default:
+      return BigMidSmallPattern(draw.result);
   }
 }
 
@@ -73,7 +79,8 @@ bool InList(std::string_view value, std::string_view list) {
 std::string PreviousDrawPremise(std::string_view line) {
   const std::size_t t = line.find("T|");
   if (t == std::string_view::npos) return {};
-  const std::string_view premise = line.substr(0, t).substr(text::Utf8OffsetOfGbk(line.substr(0, t), 2));
+  const std::string_view premise =
+      line.substr(0, t).substr(text::Utf8OffsetOfGbk(line.substr(0, t), 2));
   std::string key;
   for (std::string_view condition : condition::SplitList(premise)) {
     if (condition.empty() || condition.front() != 'F') continue;
@@ -139,7 +146,8 @@ void FamilyItems::Prepare(const std::vector<std::string>& items) {
         if (std::string premise = PreviousDrawPremise(view); !premise.empty()) {
           auto [it, added] = group_of_premise.emplace(premise, static_cast<int>(groups_.size()));
           // A line of these conditions alone: it holds for every number exactly when they fail.
-          if (added) groups_.push_back(CompiledLine::Compile("I|" + premise + "T|K:", LineTest::kRelation));
+          if (added)
+            groups_.push_back(CompiledLine::Compile("I|" + premise + "T|K:", LineTest::kRelation));
           group = it->second;
         }
         break;

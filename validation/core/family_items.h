@@ -15,7 +15,7 @@
 namespace kelto {
 class RunContext;
 struct FilterRowSpec;
-}
+}  // namespace kelto
 
 namespace kelto::validation {
 
@@ -67,7 +67,7 @@ class FamilyItems {
   struct Item {
     std::string text;
     std::string gbk;
-    CompiledLine line;  // condition, history, cross and relation items
+    CompiledLine line;                   // condition, history, cross and relation items
     const FilterRowSpec* row = nullptr;  // general and kill items: the range or kill row named
     int which = -1;                      // trait items: the family name's index, -1 when unknown
     int low = 0, high = 0;               // general items

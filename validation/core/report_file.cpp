@@ -62,8 +62,7 @@ class FileSink : public ReportSink {
 }  // namespace
 
 ValidationSummary WriteReport(ReportSink& sink, ValidationPlan& plan, const DrawHistory& drawn,
-                              std::int64_t issue, int count, WaitDialog* wait,
-                              ReportIndex* index) {
+                              std::int64_t issue, int count, WaitDialog* wait, ReportIndex* index) {
   ReportWriter writer(sink);
   writer.WriteHead();
   ValidationSummary summary = RunValidation(

@@ -70,10 +70,12 @@ bool ReadReportPage(const std::filesystem::path& file, const ReportIndex& index,
       if (!ReadRange(in, draw.start, end, gbk)) return false;
       html += text::GbkToUtf8(gbk);
     } else {
-      html += "<table border=\"1\" width=\"630\" cellspacing=\"0\" cellpadding=\"0\" "
-              "align=\"center\"><tr align=\"center\"><td nowrap width=\"80\">" +
-              draw.line + "</td><td width=\"550\">" + std::to_string(draw.rows) + " 个条件，错 " +
-              std::to_string(draw.wrong) + " 个。此期表格过大，请在浏览器中查看完整报告。</td></tr></table>";
+      html +=
+          "<table border=\"1\" width=\"630\" cellspacing=\"0\" cellpadding=\"0\" "
+          "align=\"center\"><tr align=\"center\"><td nowrap width=\"80\">" +
+          draw.line + "</td><td width=\"550\">" + std::to_string(draw.rows) + " 个条件，错 " +
+          std::to_string(draw.wrong) +
+          " 个。此期表格过大，请在浏览器中查看完整报告。</td></tr></table>";
     }
   }
   html += "</body></html>";

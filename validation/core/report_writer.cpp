@@ -19,9 +19,13 @@ struct Fragments {
 
   Fragments() {
     auto g = [](std::string_view utf8) { return text::Utf8ToGbk(utf8); };
-    head = g(R"(<head><title>Kelto3DVelkan过滤校验结果</title><meta http-equiv="Content-Type" content="text/html; charset=gb2312"><STYLE type=text/css>BODY {FONT-SIZE: 12px; COLOR: #666666; FONT-FAMILY: 宋体}TD {FONT-SIZE: 12px; COLOR: #666666; FONT-FAMILY: 宋体}Title {FONT-SIZE: 16px; COLOR: #666666; FONT-FAMILY: 宋体}.input {color: #000000; background-color: #ffffff; border: 1 solid #000000}</STYLE></head><style type="text/css"> table{table-layout: fixed;}td{word-break: break-all; word-wrap:break-word;}</style><body text="#000000" leftmargin="5" topmargin="5">)");
-    table = R"(<table border="1" width="630" cellspacing="0" cellpadding="0" align="center" style="BORDER-COLLAPSE: collapse" bordercolor=#669999>)";
-    header = table + g(R"(<tr align="center" bgcolor="#C0C0C0"><td width="80" height="25">被校验投注</td><td width="60">过滤名称</td><td width="200">过滤条件</td><td width="60">校验结果</td><td width="40">判定</td><td width="60">容错范围</td><td width="30">本容</td><td width="30">超容</td><td width="40">总容错</td></tr></table>)");
+    head = g(
+        R"(<head><title>Kelto3DVelkan过滤校验结果</title><meta http-equiv="Content-Type" content="text/html; charset=gb2312"><STYLE type=text/css>BODY {FONT-SIZE: 12px; COLOR: #666666; FONT-FAMILY: 宋体}TD {FONT-SIZE: 12px; COLOR: #666666; FONT-FAMILY: 宋体}Title {FONT-SIZE: 16px; COLOR: #666666; FONT-FAMILY: 宋体}.input {color: #000000; background-color: #ffffff; border: 1 solid #000000}</STYLE></head><style type="text/css"> table{table-layout: fixed;}td{word-break: break-all; word-wrap:break-word;}</style><body text="#000000" leftmargin="5" topmargin="5">)");
+    table =
+        R"(<table border="1" width="630" cellspacing="0" cellpadding="0" align="center" style="BORDER-COLLAPSE: collapse" bordercolor=#669999>)";
+    header =
+        table +
+        g(R"(<tr align="center" bgcolor="#C0C0C0"><td width="80" height="25">被校验投注</td><td width="60">过滤名称</td><td width="200">过滤条件</td><td width="60">校验结果</td><td width="40">判定</td><td width="60">容错范围</td><td width="30">本容</td><td width="30">超容</td><td width="40">总容错</td></tr></table>)");
     tolerance_plain = g(R"("width="60">本容(无)<br>超容(无)</td>)");
     tolerance_spaced = g(R"(" width="60">本容(无)<br>超容(无)</td>)");
     wrong_cell = g(R"(<td width="40"><font color="red">错</font></td>)");
@@ -35,10 +39,10 @@ struct Fragments {
         g(R"(<br><br><font color="Blue">结果统计:</font><br>)") + table + grey +
         g(R"(<td width="630" height="25">历史验证统计报告</td></tr></table>)") + table + grey +
         g(R"(<td width="130" height="25">错误条件个数</td><td width="100">出现次数</td><td width="100">概率</td><td width="100">当前遗漏</td><td width="100">最大遗漏</td></tr>)");
-    range_open = "</table><br><br>" + table + grey +
-                 g(R"(<td width="630" height="25">容错范围统计报告</td></tr></table>)") + table +
-                 grey +
-                 g(R"(<td width="105" height="25">错误范围</td><td width="105">出现次数</td><td width="105">最大遗漏</td><td width="105">错误范围</td><td width="105">出现次数</td><td width="105">最大遗漏</td></tr>)");
+    range_open =
+        "</table><br><br>" + table + grey +
+        g(R"(<td width="630" height="25">容错范围统计报告</td></tr></table>)") + table + grey +
+        g(R"(<td width="105" height="25">错误范围</td><td width="105">出现次数</td><td width="105">最大遗漏</td><td width="105">错误范围</td><td width="105">出现次数</td><td width="105">最大遗漏</td></tr>)");
     end = "</table></body></html>";
     const char* labels[] = {"错误一个条件:", "错误二个条件:", "错误三个条件:",
                             "错误四个条件:", "错误四个以上:", "所有条件全对:"};
@@ -82,8 +86,7 @@ void ReportWriter::WriteHead() {
   index_.head_size = position();
 }
 
-void ReportWriter::WriteDraw(const std::vector<FamilyItems>& families,
-                             const DrawOutcome& outcome) {
+void ReportWriter::WriteDraw(const std::vector<FamilyItems>& families, const DrawOutcome& outcome) {
   const Fragments& f = F();
   index_.draws.push_back({position(),
                           std::to_string(outcome.draw->issue) + "-" + outcome.draw->result,

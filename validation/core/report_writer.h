@@ -29,7 +29,7 @@ struct ReportIndex {
     int rows = 0;
     int wrong = 0;
   };
-  std::uint64_t head_size = 0;  // the head and the column header, both lines
+  std::uint64_t head_size = 0;        // the head and the column header, both lines
   std::uint64_t first_line_size = 0;  // the head alone, to the end of its line
   std::vector<Draw> draws;
   std::uint64_t statistics_start = 0;

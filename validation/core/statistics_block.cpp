@@ -33,8 +33,8 @@ void StatisticsBlock::Record(int w) {
 std::string Percentage(int occurrences, int draws) {
   if (draws <= 0) return "0.00";
   // Hundredths of a percent, rounded half up in integers: no binary fraction decides a tie.
-  const std::int64_t hundredths =
-      (static_cast<std::int64_t>(occurrences) * 20000 + draws) / (2 * static_cast<std::int64_t>(draws));
+  const std::int64_t hundredths = (static_cast<std::int64_t>(occurrences) * 20000 + draws) /
+                                  (2 * static_cast<std::int64_t>(draws));
   std::string digits = std::to_string(hundredths / 100);
   const int fraction = static_cast<int>(hundredths % 100);
   digits += '.';

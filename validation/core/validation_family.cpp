@@ -18,7 +18,8 @@ std::optional<ValidationFamily> FindValidationFamily(std::string_view key) {
     const bool range = key == kRangeFamilyKey;
     const FilterRowSpec* row = FirstRowOf(range ? RowKind::kRange : RowKind::kDigits);
     if (!row) return std::nullopt;
-    return ValidationFamily{key, row->family_label, range ? FamilyKind::kGeneral : FamilyKind::kKill};
+    return ValidationFamily{key, row->family_label,
+                            range ? FamilyKind::kGeneral : FamilyKind::kKill};
   }
   const int index = FindFilterRow(key);
   if (index < 0) return std::nullopt;
@@ -27,15 +28,24 @@ std::optional<ValidationFamily> FindValidationFamily(std::string_view key) {
     return std::nullopt;
   ValidationFamily family{row.key, row.family_label, FamilyKind::kCondition, *row.line_test};
   switch (*row.line_test) {
-    case LineTest::kHistory: family.kind = FamilyKind::kHistory; break;
-    case LineTest::kCross: family.kind = FamilyKind::kCross; break;
-    case LineTest::kTrait: family.kind = FamilyKind::kTrait; break;
-    case LineTest::kRelation: family.kind = FamilyKind::kRelation; break;
+    case LineTest::kHistory:
+      family.kind = FamilyKind::kHistory;
+      break;
+    case LineTest::kCross:
+      family.kind = FamilyKind::kCross;
+      break;
+    case LineTest::kTrait:
+      family.kind = FamilyKind::kTrait;
+      break;
+    case LineTest::kRelation:
+      family.kind = FamilyKind::kRelation;
+      break;
     case LineTest::kSuperRelation:
       family.kind = FamilyKind::kRelation;
       family.super = true;
       break;
-    default: break;
+    default:
+      break;
   }
   return family;
 }

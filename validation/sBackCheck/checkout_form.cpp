@@ -36,7 +36,8 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   setModal(true);
   resize(720, 560);
 
-  auto* intro = new QLabel(QStringLiteral("历史数据校验：对当前选择期号以前的历史开奖号码进行校验。"));
+  auto* intro =
+      new QLabel(QStringLiteral("历史数据校验：对当前选择期号以前的历史开奖号码进行校验。"));
   count_ = new QSpinBox;
   count_->setObjectName("countBox");
   count_->setRange(0, 32767);
