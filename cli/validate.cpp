@@ -138,6 +138,7 @@ int RunValidate(CommandContext& ctx) {
     StreamSink sink(ctx.out);
     summary = WriteReport(sink, plan, *drawn, *issue, *count);
   }
+  if (!summary.notice.empty()) ctx.err << summary.notice << '\n';
   PrintSummary(ctx.err, summary);
   return 0;
 }

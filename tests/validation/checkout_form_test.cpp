@@ -43,18 +43,18 @@ class CheckoutFormTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(db_.AddDraws({{2024001, "473"}, {2024002, "999"}, {2024003, "073"}}));
     ASSERT_TRUE(
-        text::WriteTextFile(db_.dir() / kTempSettingsFile,
+        text::WriteTextFile(db_.dir() / kTempSettingsName,
                             {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
   }
   TempDrawDatabase db_;
   ScriptedPrompter prompter_;
+  ScriptedFileDialogs files_;
 };
 
 TEST_F(CheckoutFormTest, RunsWhenShownAndOnEveryPressThenSavesACopyAndRemovesItsFile) {
   const fs::path report = db_.dir() / kReportFile;
-  QString asked;
   {
-    TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_);
+    TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_, files_);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("历史验证"));
     auto* count = FindChild<QSpinBox>(&form, "countBox");
     EXPECT_EQ(count->value(), 60);
@@ -72,11 +72,7 @@ TEST_F(CheckoutFormTest, RunsWhenShownAndOnEveryPressThenSavesACopyAndRemovesIts
     EXPECT_EQ(count->value(), 2);
     EXPECT_FALSE(FindChild<QWidget>(&form, "pageLabel")->isVisible());  // small: shown whole
 
-    const fs::path copy = db_.dir() / "结果";
-    form.SetSavePathAsker([&](QWidget*, const QString& suggested) {
-      asked = suggested;
-      return QString::fromStdString(copy.string());
-    });
+    files_.Script((db_.dir() / "结果").string());  // no suffix typed
     QTest::mouseClick(FindChild<QPushButton>(&form, "saveButton"), Qt::LeftButton);
     EXPECT_EQ(Read(db_.dir() / "结果.html"), Read(report));
     EXPECT_TRUE(prompter_.texts().empty());
@@ -85,22 +81,23 @@ TEST_F(CheckoutFormTest, RunsWhenShownAndOnEveryPressThenSavesACopyAndRemovesIts
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(fs::exists(report));
   }
-  EXPECT_EQ(asked, QStringLiteral("Kelto3DVelkan过滤条件验证结果.html"));
+  ASSERT_EQ(files_.requests().size(), 1u);
+  EXPECT_EQ(files_.requests()[0].kind, FileDialogKind::kSave);
+  EXPECT_EQ(files_.requests()[0].default_name, "Kelto3DVelkan过滤条件验证结果");
+  EXPECT_EQ(DefaultSuffixOfFilters(files_.requests()[0].filters), "html");
   EXPECT_TRUE(fs::exists(db_.dir() / "结果.html"));
 }
 
 TEST_F(CheckoutFormTest, AMissingSettingsFileOrAFailedSaveIsToldAndNothingIsLost) {
-  TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_);
+  TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_, files_);
   form.RunValidation();
   ASSERT_TRUE(prompter_.texts().empty());
-  form.SetSavePathAsker([&](QWidget*, const QString&) {
-    return QString::fromStdString((db_.dir() / "missing" / "x.html").string());
-  });
+  files_.Script((db_.dir() / "missing" / "x.html").string());
   form.SaveReport();
   ASSERT_EQ(prompter_.texts().size(), 1u);
   EXPECT_NE(prompter_.texts()[0].find("missing"), std::string::npos);
 
-  fs::remove(db_.dir() / kTempSettingsFile);
+  fs::remove(db_.dir() / kTempSettingsName);
   const std::string before = Read(db_.dir() / kReportFile);
   form.RunValidation();
   ASSERT_EQ(prompter_.texts().size(), 2u);

@@ -27,7 +27,7 @@ class CheckoutSessionTest : public ::testing::Test {
   }
   void WriteSettings() {
     ASSERT_TRUE(
-        text::WriteTextFile(db_.dir() / kTempSettingsFile,
+        text::WriteTextFile(db_.dir() / kTempSettingsName,
                             {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10", "[容错设置]"}));
   }
   TempDrawDatabase db_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/statistic_expansion.h"
 #include "tests/validation/validation_fixture.h"
 #include "validation/core/filter_section.h"
 
@@ -164,6 +165,21 @@ TEST(ValidationRun, StatisticalItemsAreMinedOnceFromTheHistoryBeforeTheNewestDra
   EXPECT_EQ(items[0], (std::vector<std::string>{"I|C|投注类型=组三T|K:和值=6",
                                                 "I|C|投注类型=组六T|K:和值=6"}));
   EXPECT_EQ(items[2], items[0]);
+}
+
+TEST(ValidationRun, StatisticalItemsStopAtTheExpansionBoundAndSaySo) {
+  const DrawHistory drawn = Drawn({"555", "123", "222", "555", "114", "907"}, 2024006);
+  std::string line = "超级过滤=";
+  // 2800 premise combinations an item: some 140 items pass the bound on the work of expanding.
+  for (int i = 0; i < 150; ++i) line += "I|C|和值=所有,C|百位=所有,C|十位=所有T|K:5Q数字:0%-100%;";
+  ValidationPlan plan({line, "和值过滤=K|和值为:15"});
+  const ValidationSummary summary = RunValidation(plan, drawn, 2024007, 1, nullptr);
+  EXPECT_EQ(summary.notice, ExpansionLimitNotice());
+  EXPECT_LE(plan.families()[0].size(), kMaxExpandedLines);
+  EXPECT_EQ(summary.validated, 1);
+  EXPECT_EQ(RunValidation(plan, drawn, 2024007, 1, nullptr).notice, ExpansionLimitNotice());
+  ValidationPlan small({"和值过滤=K|和值为:15"});
+  EXPECT_TRUE(RunValidation(small, drawn, 2024007, 1, nullptr).notice.empty());
 }
 
 TEST(Statistics, ATwoWrongDrawCountsInEveryRangeHoldingTwoAndEndsTheWiderOmissions) {

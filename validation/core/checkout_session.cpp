@@ -20,8 +20,8 @@ CheckoutRun CheckoutSession::Run(int count, const std::function<WaitDialog*()>& 
   CheckoutRun run;
   std::vector<std::string> lines;
   std::string error;
-  if (!ReadFilterSection(folder_ / kTempSettingsFile, lines, &error)) {
-    run.message = "无法读取设置文件 " + std::string(kTempSettingsFile) + "：" + error;
+  if (!ReadFilterSection(folder_ / kTempSettingsName, lines, &error)) {
+    run.message = "无法读取设置文件 " + std::string(kTempSettingsName) + "：" + error;
     return run;
   }
   if (!drawn_) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/module_contract.h"
 #include "common/wait_dialog.h"
 #include "database/draw_history.h"
 #include "validation/core/report_file.h"
@@ -14,7 +15,6 @@
 // ~HistoryCheck.html in the program folder; a save copies that file; closing deletes it.
 namespace kelto::validation {
 
-inline constexpr const char* kTempSettingsFile = "~Temp.ksx";
 inline constexpr const char* kReportFile = "~HistoryCheck.html";
 
 struct CheckoutRun {

@@ -97,11 +97,11 @@ FamilyItems::FamilyItems(const ValidationFamily& family, const std::vector<std::
   Prepare(items);
 }
 
-void FamilyItems::ExpandStatistics(std::span<const DrawRecord> history) {
+void FamilyItems::ExpandStatistics(std::span<const DrawRecord> history, ExpansionBudget& budget) {
   if (!family_.super) return;
   bool statistical = false;
   for (const std::string& item : raw_) statistical = statistical || item.find('%') != item.npos;
-  if (statistical) Prepare(ExpandStatisticLines(raw_, history));
+  if (statistical) Prepare(ExpandStatisticLines(raw_, history, &budget));
 }
 
 void FamilyItems::Prepare(const std::vector<std::string>& items) {

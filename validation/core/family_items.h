@@ -13,6 +13,7 @@
 // One settings line of a known family, prepared once per run: its items in order (band items
 // starting with "E" left out), each parsed for its judge, each with its GBK text for the report.
 namespace kelto {
+class ExpansionBudget;
 class RunContext;
 struct FilterRowSpec;
 }  // namespace kelto
@@ -44,8 +45,8 @@ class FamilyItems {
   FamilyItems(const ValidationFamily& family, const std::vector<std::string>& items);
 
   // 超级过滤 only: replaces its statistical items by their relation lines, mined from `history`
-  // (the draws before the newest validated draw). Once per run.
-  void ExpandStatistics(std::span<const DrawRecord> history);
+  // (the draws before the newest validated draw), within the run's `budget`. Once per run.
+  void ExpandStatistics(std::span<const DrawRecord> history, ExpansionBudget& budget);
 
   const ValidationFamily& family() const { return family_; }
   const std::string& gbk_label() const { return gbk_label_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/run_context.h"
+#include "engine/statistic_expansion.h"
 #include "validation/core/filter_section.h"
 
 namespace kelto::validation {
@@ -35,7 +36,9 @@ ValidationSummary RunValidation(ValidationPlan& plan, const DrawHistory& drawn, 
     context.StepBack();
     if (d == 0) {
       // Statistical items are mined once per run, from the history before the newest draw.
-      for (FamilyItems& family : families) family.ExpandStatistics(context.earlier());
+      for (FamilyItems& family : families)
+        family.ExpandStatistics(context.earlier(), context.expansion_budget());
+      if (context.expansion_budget().exhausted()) summary.notice = ExpansionLimitNotice();
     }
     const DrawRecord& draw = listed[d];
     outcome.draw = &draw;

@@ -31,6 +31,8 @@ struct ValidationSummary {
   int validated = 0;   // draws judged
   int draw_count = 0;  // the count asked for, cut to the draws there were: divides occurrences
   StatisticsBlock statistics;
+  // For the user when the statistical items reached the expansion bound (and were cut there).
+  std::string notice;
 };
 
 // The draws of `drawn` (every drawn issue, newest first) before `issue`, at most `count` of them,

@@ -1,36 +1,24 @@
 #include "validation/sBackCheck/checkout_form.h"
 
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/program_folder.h"
+#include "ui/help_page.h"
 #include "ui/wait_dialog_module.h"
 #include "validation/sBackCheck/report_panel.h"
 
 namespace kelto::validation {
-namespace {
-
-QString DefaultSavePath(QWidget* parent, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QString(), suggested,
-                                      QStringLiteral("Web 文档(*.html)"));
-}
-
-}  // namespace
-
 TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::path database,
-                       std::string issue, Prompter& prompter, QWidget* parent)
+                       std::string issue, Prompter& prompter, FileDialogs& files, QWidget* parent)
     : QDialog(parent),
       session_(std::move(program_folder), std::move(database), std::move(issue)),
       prompter_(prompter),
-      ask_save_path_(DefaultSavePath) {
+      files_(files) {
   setObjectName("TfCheckout");
   setWindowTitle(QStringLiteral("历史验证"));
   setModal(true);
@@ -105,21 +93,21 @@ void TfCheckout::RunValidation() {
   if (run.summary.draw_count < count_->value()) count_->setValue(run.summary.draw_count);
   panel_->ShowReport(session_.report_path(), run.index);
   save_->setEnabled(true);
+  if (!run.summary.notice.empty())
+    prompter_.Tell(run.summary.notice, kSystemTitle, PromptIcon::kInformation);
 }
 
 void TfCheckout::SaveReport() {
-  QString path = ask_save_path_(this, QStringLiteral("Kelto3DVelkan过滤条件验证结果.html"));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".html");
+  const std::optional<std::string> chosen =
+      files_.AskSavePath({}, {}, "Kelto3DVelkan过滤条件验证结果", "Web 文档(*.html)");
+  if (!chosen || chosen->empty()) return;
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension()) path += ".html";
   std::string message;
-  if (!session_.Save(std::filesystem::path(path.toStdString()), message))
-    prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+  if (!session_.Save(path, message)) prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
 }
 
-void TfCheckout::OpenHelp() {
-  const std::filesystem::path page = ProgramFolder() / "Help" / "historycheckout.html";
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-}
+void TfCheckout::OpenHelp() { ui::OpenHelpPage("historycheckout.html"); }
 
 void TfCheckout::done(int result) {
   if (!closed_) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QString>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "common/file_dialogs.h"
 #include "common/prompter.h"
 #include "validation/core/checkout_session.h"
 
@@ -22,14 +21,9 @@ class ReportPanel;
 
 class TfCheckout : public QDialog {
  public:
-  // Asks where to save the report, proposing `suggested`; an empty answer cancels.
-  using SavePathAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
-
   TfCheckout(std::filesystem::path program_folder, std::filesystem::path database,
-             std::string issue, Prompter& prompter, QWidget* parent = nullptr);
+             std::string issue, Prompter& prompter, FileDialogs& files, QWidget* parent = nullptr);
   ~TfCheckout() override;
-
-  void SetSavePathAsker(SavePathAsker ask) { ask_save_path_ = std::move(ask); }
 
   void RunValidation();
   void SaveReport();
@@ -42,7 +36,7 @@ class TfCheckout : public QDialog {
  private:
   CheckoutSession session_;
   Prompter& prompter_;
-  SavePathAsker ask_save_path_;
+  FileDialogs& files_;
   QSpinBox* count_;
   QPushButton* run_;
   QPushButton* save_;
