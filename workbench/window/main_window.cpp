@@ -279,10 +279,19 @@ void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
   // returns: what the user changed since the last commit (a range, a tick) must be in it first, or
   // the reload would undo it.
   session_.SaveTemp();
-  reload_on_activation_ = call() || reload_on_activation_;
+  const bool called = call();
+  reload_on_activation_ = called || reload_on_activation_;
+  if (!called) {
+    // A feature whose module is not installed says so, every time it is asked for.
+    if (const std::string why = ModuleCallFailure(); !why.empty()) ShowStatus(why);
+  }
 }
 
-void TKelto3DMianFrm::OpenHelp(std::string_view page) { ui::OpenHelpPage(page); }
+void TKelto3DMianFrm::OpenHelp(std::string_view page) {
+  if (ui::OpenHelpPage(page)) return;
+  prompter_.Tell("无法用浏览器打开帮助页面，请直接打开这个文件：\n" + HelpPagePath(page).string(),
+                 kSystemTitle, PromptIcon::kInformation);
+}
 
 void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
   const std::string url = links_->PageUrl(site, path, prompter_);

@@ -43,7 +43,7 @@ void TKelto3DMianFrm::BuildMenus() {
   // The issue list comes from the draw database, which the update keeps current.
   Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
-  Item(upgrade, QStringLiteral("软件在线升级"), nullptr);
+  Item(upgrade, QStringLiteral("软件在线升级"), [this] { CheckForNewVersion(); });
 
   QMenu* buy = menu_bar_->addMenu(QStringLiteral("购买彩票(&B)"));
   for (const char* caption : {"购买时时乐", "购买福彩3D", "购买排列3"}) {
