@@ -28,6 +28,8 @@ int RunImport(CommandContext& ctx);
 int RunFilter(CommandContext& ctx);
 int RunUpdate(CommandContext& ctx);
 int RunServe(CommandContext& ctx);
+int RunPrize(CommandContext& ctx);
+int RunValidate(CommandContext& ctx);
 int RunStats(CommandContext& ctx);
 
 }  // namespace kelto::cli

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/bets_file.h"
 #include "cli/command.h"
 #include "cli/run_command.h"
 #include "common/prompter.h"
@@ -10,8 +11,8 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "database/database_path.h"
-#include "engine/indicators.h"
 #include "workbench/filterrun/filter_run.h"
+#include "workbench/schemes/scheme_file.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
 #include "workbench/settings/settings_format.h"
@@ -70,33 +71,6 @@ bool CheckSettings(const std::vector<std::string>& settings, const std::string& 
   return true;
 }
 
-// The bets of a file: lines of exactly three digits (blanks around them trimmed). Anything else is
-// no bet and is skipped, with its count on stderr.
-std::vector<std::string> ReadBets(const std::vector<std::string>& lines, const std::string& file,
-                                  std::ostream& err) {
-  std::vector<std::string> bets;
-  std::size_t skipped = 0;
-  for (const std::string& line : lines) {
-    const std::string_view bet = text::Trim(line);
-    if (bet.empty()) continue;
-    if (IsNumber(bet))
-      bets.emplace_back(bet);
-    else
-      ++skipped;
-  }
-  if (skipped > 0)
-    err << "kelto filter: " << text::QuotedInput(file) << ": skipped " << skipped
-        << " line(s) that are not three-digit bets\n";
-  return bets;
-}
-
-// "'file': reason" from a file error "file: reason", with the file quoted as input is.
-std::string FileError(const std::string& file, const std::string& error) {
-  const std::string prefix = file + ": ";
-  const std::string reason = error.starts_with(prefix) ? error.substr(prefix.size()) : error;
-  return text::QuotedInput(file) + ": " + reason;
-}
-
 }  // namespace
 
 int RunFilter(CommandContext& ctx) {
@@ -146,12 +120,9 @@ int RunFilter(CommandContext& ctx) {
 
   StreamPrompter prompter(ctx.err);
   if (!o.bets.empty()) {
-    std::vector<std::string> lines;
-    if (!text::ReadTextFile(o.bets, lines, &error)) {
-      ctx.err << "kelto filter: cannot read bets file " << FileError(o.bets, error) << '\n';
-      return kExitUsage;
-    }
-    selection.SetBets(ReadBets(lines, o.bets, ctx.err));
+    std::optional<std::vector<std::string>> bets = ReadBetsFile("filter", o.bets, ctx.err);
+    if (!bets) return kExitUsage;
+    selection.SetBets(std::move(*bets));
   } else if (!selection.Generate(prompter)) {
     return kExitFailure;  // generation told why on stderr
   }

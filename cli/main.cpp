@@ -34,6 +34,15 @@ constexpr Command kCommands[] = {
      "answer the workbench's draw updates and version checks over HTTP (default "
      "127.0.0.1:8080)",
      kelto::cli::RunServe},
+    {"prize", "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]",
+     "check a scheme file's bets against a drawn number and list their prize classes",
+     kelto::cli::RunPrize},
+    {"validate",
+     "validate --settings FILE.ksx --issue ISSUE [--count N] [--db PATH] [--out FILE.html] "
+     "[--stats]",
+     "judge a settings file's filters on the last N draws before an issue and write the report "
+     "(--stats: only the statistics, as text)",
+     kelto::cli::RunValidate},
     {"stats", "stats [--window N] [--db PATH]",
      "print the digit omissions and the indicator tables of the newest N draws (all by default)",
      kelto::cli::RunStats},

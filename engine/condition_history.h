@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "database/draw_history.h"
@@ -44,5 +45,25 @@ enum class PatternKind { kBigSmall, kOddEven, kPrime, kRoad, kUpDownFlat };
 int PatternCode(PatternKind kind, std::string_view number);
 
 HistoryDigest DigestOf(std::span<const DrawRecord> draws);
+
+// A digest whose draws change one at a time: every fact is counted, so a draw can leave the window
+// as cheaply as it came in. The validation walks its draws newest first, and each draw's history
+// is the one before minus its newest draw plus one older draw: it moves the tally instead of
+// digesting thousands of draws again.
+class HistoryTally {
+ public:
+  void Add(const DrawRecord& draw);
+  // `draw` must have been added before.
+  void Remove(const DrawRecord& draw);
+  const HistoryDigest& digest() const { return digest_; }
+
+ private:
+  void Count(const DrawRecord& draw, int step);
+
+  HistoryDigest digest_;
+  // One counter per bit of the digest, in the digest's field order.
+  std::vector<int> counts_;
+  std::array<std::vector<std::pair<std::string, int>>, 4> stored_counts_;
+};
 
 }  // namespace kelto

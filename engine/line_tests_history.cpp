@@ -94,10 +94,8 @@ class History final : public LineEvaluator {
   bool Test(std::string_view number, const RunContext& context) const override {
     // Only a three-digit number can resemble a draw.
     if (criteria_.empty() || !IsNumber(number)) return false;
-    const std::size_t window = context.history_window().size();
-    const std::size_t rows =
-        count_ < 0 ? window : std::min<std::size_t>(static_cast<std::size_t>(count_), window);
-    const HistoryDigest& digest = context.HistoryOf(rows);
+    const HistoryDigest& digest = context.HistoryOf(
+        count_ < 0 ? RunContext::kHistoryWindow : static_cast<std::size_t>(count_));
     int n[3] = {number[0] - '0', number[1] - '0', number[2] - '0'};
     const int direct = n[0] * 100 + n[1] * 10 + n[2];
     std::sort(n, n + 3);

@@ -53,24 +53,44 @@ std::string Characters(const std::array<unsigned char, 10>& classes, const char*
 }  // namespace
 
 RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
-    : issue_(issue),
-      id_(NextId()),
-      earlier_(earlier),
-      cwh_digits_(DigitClassString(DigitFamily::kColdWarmHot, earlier)),
-      rsm_digits_(DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier)),
-      nap_digits_(DigitClassString(DigitFamily::kNeighbourIsolatedPassed, earlier)) {
+    : issue_(issue), id_(NextId()), earlier_(earlier) {
+  Derive();
+}
+
+void RunContext::Derive() {
+  cwh_digits_ = DigitClassString(DigitFamily::kColdWarmHot, earlier_);
+  rsm_digits_ = DigitClassString(DigitFamily::kRepeatSkipMiddle, earlier_);
+  nap_digits_ = DigitClassString(DigitFamily::kNeighbourIsolatedPassed, earlier_);
   classes_[0] = ClassesOf(cwh_digits_);
   classes_[1] = ClassesOf(rsm_digits_);
   classes_[2] = ClassesOf(nap_digits_);
   const auto fields = static_cast<std::size_t>(ConditionField::kUnknown);
-  previous_field_values_.resize(fields);
-  candidate_values_.resize(fields);
+  previous_field_values_.assign(fields, std::string());
+  candidate_.clear();
+  candidate_values_.assign(fields, std::string());
   candidate_known_.assign(fields, 0);
   if (const DrawRecord* prev = previous()) {
     for (std::size_t f = 0; f < fields; ++f)
       previous_field_values_[f] =
-          DrawFieldValue(*prev, relation::NameOfField(static_cast<ConditionField>(f)));
+          relation::FieldValue(static_cast<ConditionField>(f), {prev->result, prev, nullptr});
   }
+}
+
+void RunContext::StepBack() {
+  if (earlier_.empty()) return;
+  const std::size_t old_window = history_window().size();
+  const std::size_t new_window = std::min(earlier_.size() - 1, kHistoryWindow);
+  for (auto& [rows, tally] : history_digests_) {
+    const std::size_t had = std::min(rows, old_window);
+    if (had == 0) continue;
+    tally->Remove(earlier_[0]);
+    // The window keeps its length while older draws are there to fill it.
+    if (std::min(rows, new_window) == had) tally->Add(earlier_[had]);
+  }
+  issue_ = earlier_[0].issue;
+  earlier_ = earlier_.subspan(1);
+  id_ = NextId();
+  Derive();
 }
 
 RunContext::RunContext(const DrawHistory& history, std::int64_t issue)
@@ -122,11 +142,14 @@ TextVerdict RunContext::TestConditionText(std::string_view condition_text, LineT
 }
 
 const HistoryDigest& RunContext::HistoryOf(std::size_t rows) const {
-  std::unique_ptr<HistoryDigest>& digest = history_digests_[rows];
-  if (!digest) {
-    digest = std::make_unique<HistoryDigest>(DigestOf(DrawHistory::Front(history_window(), rows)));
+  // Keyed by the rows asked for, not the rows there are: a window that shrinks as StepBack nears
+  // the oldest draw keeps its tally.
+  std::unique_ptr<HistoryTally>& tally = history_digests_[std::min(rows, kHistoryWindow)];
+  if (!tally) {
+    tally = std::make_unique<HistoryTally>();
+    for (const DrawRecord& draw : DrawHistory::Front(history_window(), rows)) tally->Add(draw);
   }
-  return *digest;
+  return tally->digest();
 }
 
 }  // namespace kelto

@@ -33,6 +33,7 @@
 namespace kelto {
 
 struct HistoryDigest;  // the facts a history line asks of the first N draws (condition_history.h)
+class HistoryTally;
 
 class RunContext {
  public:
@@ -93,10 +94,20 @@ class RunContext {
   TextVerdict TestConditionText(std::string_view condition_text, LineTest test,
                                 std::string_view number) const;
 
-  // The digest of the first `rows` draws of the history window, built on first use.
+  // The digest of the first `rows` draws of the history window (all of it when it is shorter),
+  // built on first use.
   const HistoryDigest& HistoryOf(std::size_t rows) const;
 
+  // Turns this context into the one of the draw just before the issue: that draw's issue becomes
+  // the issue and the history loses its newest draw. The digests built so far are moved by one draw
+  // instead of being built again, which is what makes validating draw after draw cheap. Needs a
+  // previous draw.
+  void StepBack();
+
  private:
+  // Everything that follows from the issue and the draws before it.
+  void Derive();
+
   std::int64_t issue_;
   std::uint64_t id_;
   std::span<const DrawRecord> earlier_;
@@ -106,7 +117,7 @@ class RunContext {
   std::vector<std::string> previous_field_values_;
   // Class index (0, 1, 2) of every digit per family, read by the character functions.
   std::array<std::array<unsigned char, 10>, 3> classes_{};
-  mutable std::map<std::size_t, std::unique_ptr<HistoryDigest>> history_digests_;
+  mutable std::map<std::size_t, std::unique_ptr<HistoryTally>> history_digests_;
   mutable ExpansionBudget expansion_budget_;
   // The last candidate's field values, filled field by field as they are asked for.
   mutable std::string candidate_;

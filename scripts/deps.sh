@@ -12,6 +12,7 @@ KELTO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth
+  poppler-utils
 )
 
 kelto_install_deps() {

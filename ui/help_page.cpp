@@ -8,8 +8,8 @@
 
 namespace kelto::ui {
 
-void OpenHelpPage(std::string_view page) {
-  QDesktopServices::openUrl(
+bool OpenHelpPage(std::string_view page) {
+  return QDesktopServices::openUrl(
       QUrl::fromLocalFile(QString::fromStdString(HelpPagePath(page).string())));
 }
 

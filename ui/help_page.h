@@ -6,6 +6,8 @@
 // desktop's browser. The workbench, the editors and the other plug-ins all open help this way.
 namespace kelto::ui {
 
-void OpenHelpPage(std::string_view page);
+// False when no browser took the page (no desktop, or none installed): the caller then says where
+// the page is.
+bool OpenHelpPage(std::string_view page);
 
 }  // namespace kelto::ui

@@ -8,9 +8,27 @@
 namespace kelto {
 namespace {
 
+std::string g_failure;
+
+// Why an entry could not be reached, in the user's words.
+std::string MissingModule(const modules::EntryLookup& lookup, const std::filesystem::path& path,
+                          std::string_view entry_name) {
+  if (lookup.status == modules::LoadStatus::kNoEntry)
+    return "模块 " + path.string() + " 中没有入口 " + std::string(entry_name) + "：此功能未安装。";
+  return "没有找到模块 " + path.string() + "：此功能未安装。";
+}
+
+void* FindOrTell(const std::filesystem::path& path, std::string_view entry_name) {
+  const modules::EntryLookup lookup = modules::FindEntry(path, entry_name);
+  if (!lookup.entry) g_failure = MissingModule(lookup, path, entry_name);
+  return lookup.entry;
+}
+
 bool Call(std::string_view folder, std::string_view name, std::string_view entry_name,
           ModuleArgs args, HostApplication* host, std::string_view issue) {
-  void* entry = modules::FindEntry(modules::ModulePath(folder, name), entry_name).entry;
+  g_failure.clear();
+  const std::filesystem::path path = modules::ModulePath(folder, name);
+  void* entry = FindOrTell(path, entry_name);
   if (!entry) return false;
   switch (args) {
     case ModuleArgs::kApplication:
@@ -18,7 +36,10 @@ bool Call(std::string_view folder, std::string_view name, std::string_view entry
       return true;
     case ModuleArgs::kApplicationCount: {
       const std::string count = DrawnIssueCount();
-      if (count.empty()) return false;
+      if (count.empty()) {
+        g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。";
+        return false;
+      }
       const ShortString arg = ShortString::FromUtf8(count);
       reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
@@ -38,6 +59,8 @@ bool Call(std::string_view folder, std::string_view name, std::string_view entry
 }
 
 }  // namespace
+
+std::string ModuleCallFailure() { return g_failure; }
 
 std::string DrawnIssueCount() {
   T_TheTotalCount query;
@@ -68,8 +91,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
     prompter.Tell("没有投注结果", kSystemTitle, PromptIcon::kError);
     return false;
   }
-  auto* entry = modules::FindEntryAs<PrizeEntry>(modules::ModulePath("Forms", kPrizeModule),
-                                                 "GetPrizeFormClass");
+  g_failure.clear();
+  auto* entry = reinterpret_cast<PrizeEntry*>(
+      FindOrTell(modules::ModulePath("Forms", kPrizeModule), "GetPrizeFormClass"));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;

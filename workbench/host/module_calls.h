@@ -9,9 +9,10 @@
 #include "workbench/host/module_table.h"
 #include "workbench/selection/bet_list.h"
 
-// Loading a module and calling its entry. A missing library or entry ends the command silently (the
-// loader's reason goes to stderr); so does a module that wants the drawn-issue count when the count
-// query fails. Each entry runs its window modally and returns when it closes.
+// Loading a module and calling its entry. A missing library or entry ends the command (the loader's
+// reason goes to stderr, and ModuleCallFailure says it in the user's words); so does a module that
+// wants the drawn-issue count when the count query fails. Each entry runs its window modally and
+// returns when it closes.
 namespace kelto {
 
 // True when the entry was called.
@@ -25,6 +26,10 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
 // "数据对比": an empty bet list is compared too (the draws' side alone).
 bool CallCompare(HostApplication* host, const BetList& bets);
 
+// Why the last call above did not reach its module's entry ("没有找到模块 Bin/Forms/sParity.so：此功能
+// 未安装。"), for the window to tell; empty when it did, or when the call itself already told the
+// user (an empty bet list).
+std::string ModuleCallFailure();
 // The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
 std::string DrawnIssueCount();
 

@@ -24,7 +24,7 @@ std::string WebLinks::PageUrl(VendorSite site, std::string_view path, Prompter& 
                                : site == VendorSite::kForum ? info_.forum_site
                                                             : info_.stat_site;
   std::string url = http::SiteUrl(address, std::string(path));
-  if (url.empty() && told_.insert(site).second) {
+  if (url.empty()) {
     prompter.Tell(std::string("没有配置网站地址：请在 Data/SoftInfo.xml 中填写 ") + SiteName(site) +
                       "，此命令才能打开网页。",
                   kSystemTitle, PromptIcon::kInformation);

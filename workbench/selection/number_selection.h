@@ -102,6 +102,9 @@ class NumberSelection {
   std::size_t redo_steps() const { return history_.redo_steps(); }
   // A bet list from elsewhere (a scheme file); buttons are left as they are.
   void SetBets(std::vector<std::string> bets, RowNumbering numbering = RowNumbering::kSpaced);
+  void SetBets(BetList bets) { bets_ = std::move(bets); }
+  // An opened scheme file's bets are ready to filter.
+  void EnableFilter() { buttons_.filter = true; }
 
   // --- the filter run's side ---
   // Copies the list into the pre-filter list and returns it.

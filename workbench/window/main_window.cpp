@@ -125,10 +125,10 @@ void TKelto3DMianFrm::BuildLayout() {
   auto* open_scheme = new QPushButton(QStringLiteral("打开方案"));
   auto* save_scheme = new QPushButton(QStringLiteral("保存方案"));
   auto* third = new QPushButton(QStringLiteral("方案"));
-  for (QPushButton* b : {open_scheme, save_scheme, third}) {
-    b->setEnabled(false);  // scheme files come with their own commands
-    bottom->addWidget(b);
-  }
+  third->setEnabled(false);  // the third picture button has no command
+  for (QPushButton* b : {open_scheme, save_scheme, third}) bottom->addWidget(b);
+  connect(open_scheme, &QPushButton::clicked, this, [this] { OpenScheme(); });
+  connect(save_scheme, &QPushButton::clicked, this, [this] { SaveScheme(); });
   left->addLayout(bottom);
   connect(check_button_, &QPushButton::clicked, this, [this] { CheckOut(); });
   connect(filter_button_, &QPushButton::clicked, this, [this] { Filter(); });
@@ -279,10 +279,19 @@ void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
   // returns: what the user changed since the last commit (a range, a tick) must be in it first, or
   // the reload would undo it.
   session_.SaveTemp();
-  reload_on_activation_ = call() || reload_on_activation_;
+  const bool called = call();
+  reload_on_activation_ = called || reload_on_activation_;
+  if (!called) {
+    // A feature whose module is not installed says so, every time it is asked for.
+    if (const std::string why = ModuleCallFailure(); !why.empty()) ShowStatus(why);
+  }
 }
 
-void TKelto3DMianFrm::OpenHelp(std::string_view page) { ui::OpenHelpPage(page); }
+void TKelto3DMianFrm::OpenHelp(std::string_view page) {
+  if (ui::OpenHelpPage(page)) return;
+  prompter_.Tell("无法用浏览器打开帮助页面，请直接打开这个文件：\n" + HelpPagePath(page).string(),
+                 kSystemTitle, PromptIcon::kInformation);
+}
 
 void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
   const std::string url = links_->PageUrl(site, path, prompter_);

@@ -59,11 +59,21 @@ class TKelto3DMianFrm : public QDialog {
   void RefreshIssueList();
   // The draw data update from the main site (" 数据更新 ", "开奖数据下载").
   void ToolButton4Click();
+  // "软件在线升级": the launcher's version check against the main site, with its questions.
+  void CheckForNewVersion();
   // "导入开奖数据...": the file choice, then ImportDrawFile.
   void ChooseAndImportDraws();
   // Stores the draws of a history file ("issue,result,date" lines), all or nothing, fills their
   // characteristics under the progress dialog and reloads the issue list.
   void ImportDrawFile(const std::string& path);
+  // The bet list's files and printing (main_window_schemes.cpp).
+  void OpenScheme();
+  void AppendScheme();
+  void SaveScheme();
+  void SaveBetListText();
+  void PrintBets();
+  void PreviewPrint();
+  void PrintToPdf();
 
   NumberSelection& selection() { return selection_; }
   FilterPanel& panel() { return panel_; }

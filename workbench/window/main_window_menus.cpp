@@ -31,13 +31,6 @@ QAction* Item(QMenu* menu, const QString& caption, std::function<void()> action,
   return a;
 }
 
-// A command whose feature is not part of the workbench yet: shown, but not usable.
-QAction* Later(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
-  QAction* a = Item(menu, caption, nullptr, shortcut);
-  a->setEnabled(false);
-  return a;
-}
-
 }  // namespace
 
 void TKelto3DMianFrm::BuildMenus() {
@@ -50,7 +43,7 @@ void TKelto3DMianFrm::BuildMenus() {
   // The issue list comes from the draw database, which the update keeps current.
   Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
-  Item(upgrade, QStringLiteral("软件在线升级"), nullptr);
+  Item(upgrade, QStringLiteral("软件在线升级"), [this] { CheckForNewVersion(); });
 
   QMenu* buy = menu_bar_->addMenu(QStringLiteral("购买彩票(&B)"));
   for (const char* caption : {"购买时时乐", "购买福彩3D", "购买排列3"}) {
@@ -59,17 +52,24 @@ void TKelto3DMianFrm::BuildMenus() {
   }
 
   QMenu* bet = menu_bar_->addMenu(QStringLiteral("投注过滤(&T)"));
-  Later(bet, QStringLiteral("调出投注方案"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  Later(bet, QStringLiteral("保存投注方案"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  Later(bet, QStringLiteral("添加投注方案"));
+  Item(
+      bet, QStringLiteral("调出投注方案"), [this] { OpenScheme(); },
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  Item(
+      bet, QStringLiteral("保存投注方案"), [this] { SaveScheme(); },
+      QKeySequence(Qt::CTRL | Qt::Key_S));
+  Item(bet, QStringLiteral("添加投注方案"), [this] { AppendScheme(); });
   bet->addSeparator();
   Item(bet, QStringLiteral("调出投注设置"), [this] { OpenSettingsFile(); });
   Item(bet, QStringLiteral("保存投注设置"), [this] { SaveSettingsFile(); });
   bet->addSeparator();
   Item(
       bet, QStringLiteral("投注"), [this] { Generate(); }, QKeySequence(Qt::Key_F5));
-  Later(bet, QStringLiteral("打印"), QKeySequence(Qt::Key_F7));
-  Later(bet, QStringLiteral("输出文本"));
+  Item(
+      bet, QStringLiteral("打印"), [this] { PrintBets(); }, QKeySequence(Qt::Key_F7));
+  Item(bet, QStringLiteral("打印预览"), [this] { PreviewPrint(); });
+  Item(bet, QStringLiteral("打印到PDF"), [this] { PrintToPdf(); });
+  Item(bet, QStringLiteral("输出文本"), [this] { SaveBetListText(); });
   Item(bet, QStringLiteral("倍投计算器"), [this] {
     HostModule([&] { return CallFormsModule(kStakeCalcModule, "GetMCalcFrmClass", &host_); });
   });
@@ -158,8 +158,10 @@ QToolBar* TKelto3DMianFrm::BuildToolBar() {
   connect(bar->addAction(QStringLiteral(" 数据更新 ")), &QAction::triggered, this,
           [this] { ToolButton4Click(); });
   bar->addSeparator();
-  bar->addAction(QStringLiteral("打开方案"))->setEnabled(false);
-  bar->addAction(QStringLiteral("保存方案"))->setEnabled(false);
+  connect(bar->addAction(QStringLiteral("打开方案")), &QAction::triggered, this,
+          [this] { OpenScheme(); });
+  connect(bar->addAction(QStringLiteral("保存方案")), &QAction::triggered, this,
+          [this] { SaveScheme(); });
   bar->addSeparator();
   connect(bar->addAction(QStringLiteral("保存设置")), &QAction::triggered, this,
           [this] { SaveSettingsFile(); });

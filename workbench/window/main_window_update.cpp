@@ -1,12 +1,14 @@
 // Keeping the draws current from the window: the update from the main site and the import of a
 // draw history file.
 #include <QApplication>
-#include <QFileDialog>
-#include <fstream>
-#include <iterator>
+#include <QProcess>
 
+#include "common/http_client.h"
 #include "common/program_folder.h"
+#include "common/quoted_input.h"
 #include "common/soft_info.h"
+#include "launcher/refresher.h"
+#include "launcher/start_sequence.h"
 #include "ui/deferred_wait_dialog.h"
 #include "workbench/update/draw_file.h"
 #include "workbench/update/draw_import.h"
@@ -43,11 +45,10 @@ void TKelto3DMianFrm::ToolButton4Click() {
 
 void TKelto3DMianFrm::ChooseAndImportDraws() {
   // The shipped histories live in Data/.
-  const QString folder = QString::fromStdString((ProgramFolder() / "Data").string());
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("导入开奖数据"), folder,
-                                   QStringLiteral("开奖数据 (*.csv *.txt);;所有文件 (*)"));
-  if (!path.isEmpty()) ImportDrawFile(path.toStdString());
+  const std::optional<std::string> path =
+      files_.AskOpenPath("导入开奖数据", (ProgramFolder() / "Data").string(),
+                         "开奖数据 (*.csv *.txt);;所有文件 (*)");
+  if (path) ImportDrawFile(*path);
 }
 
 void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
@@ -55,11 +56,11 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
   std::string refusal;
   {
     HourglassCursor hourglass;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const DrawFile file = ParseDrawFile(text);
-    if (!in.is_open()) {
-      refusal = "无法读取文件 " + path + "。";
+    // Read in pieces, as `kelto import` reads: a long history never sits in memory as text.
+    DrawFile file;
+    std::string error;
+    if (!ReadDrawFile(path, file, error)) {
+      refusal = "无法读取文件 " + text::QuotedInput(path) + "：" + error;
     } else if (!file.ok()) {
       refusal = "文件第 " + std::to_string(file.error_line) + " 行有误：" + file.error +
                 "\n未导入任何数据。";
@@ -81,6 +82,44 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
                    kSystemTitle, PromptIcon::kInformation);
   }
   RefreshIssueList();
+}
+
+void TKelto3DMianFrm::CheckForNewVersion() {
+  SoftInfo info;
+  std::string error;
+  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+    prompter_.Tell("无法读取版本文件：" + error, kSystemTitle, PromptIcon::kError);
+    return;
+  }
+  const std::string url = http::SiteUrl(info.main_site, TRefresher::kUpdatePath);
+  if (url.empty()) {
+    prompter_.Tell("没有配置升级服务器：请在 Data/SoftInfo.xml 中填写 MainSite（公司主页）。",
+                   kSystemTitle, PromptIcon::kInformation);
+    return;
+  }
+  std::optional<TRefresher> refresher;
+  {
+    HourglassCursor hourglass;
+    refresher = TRefresher::Fetch(url);
+  }
+  if (refresher->newest_version().empty()) {
+    prompter_.Tell("无法从升级服务器取得版本信息：" + url, kSystemTitle, PromptIcon::kWarning);
+    return;
+  }
+  // The same check and questions as at start; the updater replaces the program, so it runs alone.
+  if (DecideStart(info.version, *refresher, prompter_) == StartAction::kRunUpdater) {
+    const QString updater = QString::fromStdString((ProgramFolder() / "Refresher").string());
+    if (!QProcess::startDetached(updater, {})) {
+      prompter_.Tell("没有找到升级程序 Refresher，请手动下载新版本。", kSystemTitle,
+                     PromptIcon::kWarning);
+      return;
+    }
+    close();
+    return;
+  }
+  if (refresher->CheckVersion(info.version) == 0)
+    prompter_.Tell("您的软件已是最新版本（" + info.version + "）。", kSystemTitle,
+                   PromptIcon::kInformation);
 }
 
 }  // namespace kelto

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "common/quoted_input.h"
 #include "common/text_file.h"
 #include "database/draw_history_reader.h"
 #include "engine/statistic_expansion.h"
@@ -97,6 +98,9 @@ TEST_F(FilterCommandTest, BetsFileIssueOptionAndOutputFile) {
   ASSERT_TRUE(text::ReadFileBytes(result, bytes));
   EXPECT_EQ(bytes, "911\r\n029\r\n");
   EXPECT_EQ(out.str(), "");
+  // The scheme reader leaves "abc" out and says so, as the workbench does.
+  EXPECT_EQ(err.str(), "kelto filter: " + text::QuotedInput(bets.string()) +
+                           ": skipped 1 line(s) that are not three-digit bets\n");
 }
 
 // Every removed bet on a line of its own with the rows and lines that removed it, in the order the

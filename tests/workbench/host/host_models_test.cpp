@@ -250,7 +250,7 @@ TEST(DrawDate, TheNextDrawIsTheFollowingCalendarDay) {
   for (const auto& [stored, next] : cases) EXPECT_EQ(NextDrawDate(stored), next) << stored;
 }
 
-TEST(WebLinksTest, AnUnconfiguredSiteIsReportedOncePerSite) {
+TEST(WebLinksTest, AnUnconfiguredSiteIsReportedEveryTime) {
   SoftInfo info;
   info.main_site = "http://example.org/";
   WebLinks links(info);
@@ -261,9 +261,10 @@ TEST(WebLinksTest, AnUnconfiguredSiteIsReportedOncePerSite) {
   EXPECT_EQ(links.PageUrl(VendorSite::kForum, "/", prompter), "");
   EXPECT_EQ(links.PageUrl(VendorSite::kForum, "/Showforum-16.aspx", prompter), "");
   EXPECT_EQ(links.PageUrl(VendorSite::kStat, "/tongji.html", prompter), "");
-  ASSERT_EQ(prompter.prompts().size(), 2u);
+  ASSERT_EQ(prompter.prompts().size(), 3u);
   EXPECT_NE(prompter.prompts()[0].text.find("ForumSite"), std::string::npos);
-  EXPECT_NE(prompter.prompts()[1].text.find("StatSite"), std::string::npos);
+  EXPECT_NE(prompter.prompts()[1].text.find("ForumSite"), std::string::npos);
+  EXPECT_NE(prompter.prompts()[2].text.find("StatSite"), std::string::npos);
 }
 
 }  // namespace

@@ -456,17 +456,26 @@ TEST_F(WorkbenchWindowTest, EditorHandOverCancelAndNullReachTheRow) {
   EXPECT_TRUE(prompter_.prompts().empty());
 }
 
-TEST_F(WorkbenchWindowTest, MissingEditorModulesDoNothing) {
+TEST_F(WorkbenchWindowTest, MissingEditorModulesChangeNothingAndSayWhichFileIsMissing) {
   TKelto3DMianFrm& w = Open();
   const int calls = EditorCalls();
   ShowTab(2);
-  for (int r : {kOddEvenRow, kBigSmallRow}) {
-    const FilterTabs::RowWidgets& row = w.filter_tabs()->row(r);
+  const struct {
+    int row;
+    const char* said;
+  } cases[] = {
+      {kOddEvenRow, "模块 Bin/Forms/sParity.so 中没有入口 GetOddEvFrmClass：此功能未安装。"},
+      {kBigSmallRow, "没有找到模块 Bin/Forms/sMagnitude.so：此功能未安装。"},
+  };
+  for (const auto& c : cases) {
+    const FilterTabs::RowWidgets& row = w.filter_tabs()->row(c.row);
     QTest::mouseClick(row.enable, Qt::LeftButton);
+    w.status_bar()->clearMessage();
     QTest::mouseClick(row.settings, Qt::LeftButton);
     Deliver();
     EXPECT_TRUE(row.enable->isChecked());
     EXPECT_TRUE(row.text->toPlainText().isEmpty());
+    EXPECT_EQ(w.status_bar()->currentMessage(), QString::fromUtf8(c.said));
   }
   EXPECT_EQ(EditorCalls(), calls);
   EXPECT_TRUE(prompter_.prompts().empty());
@@ -619,7 +628,7 @@ TEST_F(WorkbenchWindowTest, PrizeQueryRefusesAnEmptyListAndClosingPostsCancel) {
   EXPECT_EQ(cancel.count, 1);
 }
 
-TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled) {
+TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndEveryItemIsLive) {
   TKelto3DMianFrm& w = Open();
   const std::pair<const char*, QKeySequence> shortcuts[] = {
       {"投注", QKeySequence(Qt::Key_F5)},
@@ -636,8 +645,8 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndLaterFeaturesAreDisabled)
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(action->shortcut(), keys) << caption;
   }
-  for (const char* later : {"调出投注方案", "打印", "输出文本"}) {
-    EXPECT_FALSE(w.FindAction(QString::fromUtf8(later))->isEnabled()) << later;
+  for (const char* live : {"调出投注方案", "添加投注方案", "打印", "输出文本", "开奖数据下载"}) {
+    EXPECT_TRUE(w.FindAction(QString::fromUtf8(live))->isEnabled()) << live;
   }
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());
 }

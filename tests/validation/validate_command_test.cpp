@@ -1,0 +1,96 @@
+// `kelto validate` on a small database: the report or the statistics, and the refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "common/text.h"
+#include "common/text_file.h"
+#include "tests/support/draw_database_fixture.h"
+
+namespace kelto::cli {
+namespace {
+
+using kelto::testing::TempDrawDatabase;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Validate(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  CommandContext ctx{std::move(args), out, err};
+  const int code = RunValidate(ctx);
+  return {code, out.str(), err.str()};
+}
+
+class ValidateCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db_.AddDraws({{2024001, "473"}, {2024002, "999"}, {2024003, "073"}}));
+    settings_ = (db_.dir() / "setup.ksx").string();
+    ASSERT_TRUE(text::WriteTextFile(settings_, {"[投注信息]", "[过滤]", "和值过滤=K|和值为:10",
+                                                "杀号过滤=杀百位:0;", "[容错设置]", "设置容错="}));
+  }
+  std::vector<std::string> Args(std::vector<std::string> more) {
+    std::vector<std::string> args = {"--settings", settings_, "--issue",
+                                     "2024004",    "--db",    db_.file().string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+  TempDrawDatabase db_;
+  std::string settings_;
+};
+
+TEST_F(ValidateCommandTest, StatsPrintsBothTablesAsTabSeparatedLines) {
+  const Outcome r = Validate(Args({"--count", "2", "--stats"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  // 073: sum 10 right, hundreds 0 killed; 999: sum wrong, 9 not killed. One wrong each.
+  EXPECT_NE(r.out.find("错误一个条件:\t2\t100.00%\t0\t0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n0-1\t2\t0\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n3-4\t0\t0\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("<table"), std::string::npos);
+  EXPECT_EQ(r.err,
+            "draws 2, all right 0, one wrong 2, two wrong 0, three wrong 0, four wrong 0, "
+            "more than four 0\n");
+}
+
+TEST_F(ValidateCommandTest, TheReportGoesToTheFileOrToStandardOutput) {
+  const std::filesystem::path out = db_.dir() / "report.html";
+  Outcome r = Validate(Args({"--out", out.string()}));  // 60 asked, 3 drawn
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.substr(0, 8), "draws 3,");
+  std::string bytes;
+  ASSERT_TRUE(text::ReadFileBytes(out, bytes));
+  r = Validate(Args({}));
+  EXPECT_EQ(r.out, bytes);
+  EXPECT_NE(text::GbkToUtf8(bytes).find("2024001-473"), std::string::npos);
+}
+
+TEST_F(ValidateCommandTest, BadArgumentsAndMissingFilesExitWithTwoAndOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"--settings", settings_},
+      Args({"--count", "-1"}),
+      Args({"--count", "x"}),
+      Args({"--bogus"}),
+      {"--settings", (db_.dir() / "none.ksx").string(), "--issue", "2024004", "--db",
+       db_.file().string()},
+      {"--settings", settings_, "--issue", "2024004", "--db", (db_.dir() / "none.db").string()},
+  };
+  for (const auto& args : bad) {
+    const Outcome r = Validate(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace kelto::cli

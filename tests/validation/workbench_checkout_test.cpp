@@ -1,0 +1,64 @@
+// The workbench's "历史验证" button: it saves the setup to ~Temp.ksx and hands its issue to the
+// validation module, which validates the draws before that issue.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+
+#include "common/program_folder.h"
+#include "common/text_file.h"
+#include "tests/support/draw_database_fixture.h"
+#include "tests/support/widget_test_helpers.h"
+#include "workbench/window/filter_tabs.h"
+#include "workbench/window/main_window.h"
+
+namespace kelto {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WorkbenchCheckOut, TheButtonSavesTheSetupAndValidatesTheDrawsBeforeTheChosenIssue) {
+  testing::TempDrawDatabase db;
+  ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}}));
+  SetProgramFolderForTesting(db.dir());
+  fs::create_directories(db.dir() / "Bin" / "Forms");
+  fs::create_symlink(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / "sBackCheck.so",
+                     db.dir() / "Bin" / "Forms" / "sBackCheck.so");
+  {
+    ScriptedPrompter prompter;
+    TKelto3DMianFrm window(nullptr, &prompter);
+    window.show();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("历史验证")) button = b;
+    ASSERT_NE(button, nullptr);
+    // The sum range row (0 to 27) switched on: every draw gets one right item.
+    QCheckBox* sum_row = window.filter_tabs()->row(2).enable;
+    sum_row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sum_row, Qt::Key_Space);
+
+    QString shown;
+    std::vector<std::string> settings;
+    testing::WhenModalShown([&](QWidget* dialog) {
+      auto* browser = testing::FindChild<QTextBrowser>(dialog, "reportBrowser");
+      QTRY_VERIFY_WITH_TIMEOUT(browser->toPlainText().contains(QStringLiteral("结果统计")), 5000);
+      shown = browser->toPlainText();
+      text::ReadTextFile(db.dir() / "~Temp.ksx", settings);
+      QTest::mouseClick(testing::FindChild<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    // The workbench stands on its newest issue, 2024003: the two draws before it are validated.
+    EXPECT_TRUE(shown.contains("2024002-456"));
+    EXPECT_TRUE(shown.contains("2024001-123"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("和数值:0-27")));
+    EXPECT_FALSE(shown.contains("2024003-789"));
+    EXPECT_NE(std::find(settings.begin(), settings.end(), "[过滤]"), settings.end());
+    EXPECT_FALSE(fs::exists(db.dir() / "~HistoryCheck.html"));
+  }
+  SetProgramFolderForTesting({});
+}
+
+}  // namespace
+}  // namespace kelto

@@ -1,0 +1,120 @@
+#include "validation/sBackCheck/checkout_form.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/help_page.h"
+#include "ui/wait_dialog_module.h"
+#include "validation/sBackCheck/report_panel.h"
+
+namespace kelto::validation {
+TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::path database,
+                       std::string issue, Prompter& prompter, FileDialogs& files, QWidget* parent)
+    : QDialog(parent),
+      session_(std::move(program_folder), std::move(database), std::move(issue)),
+      prompter_(prompter),
+      files_(files) {
+  setObjectName("TfCheckout");
+  setWindowTitle(QStringLiteral("历史验证"));
+  setModal(true);
+  resize(720, 560);
+
+  auto* intro =
+      new QLabel(QStringLiteral("历史数据校验：对当前选择期号以前的历史开奖号码进行校验。"));
+  count_ = new QSpinBox;
+  count_->setObjectName("countBox");
+  count_->setRange(0, 32767);
+  count_->setValue(60);
+  run_ = new QPushButton(QStringLiteral("校验"));
+  run_->setObjectName("runButton");
+  panel_ = new ReportPanel;
+  panel_->setObjectName("reportPanel");
+  save_ = new QPushButton(QStringLiteral("保存"));
+  save_->setObjectName("saveButton");
+  auto* close = new QPushButton(QStringLiteral("关闭"));
+  close->setObjectName("closeButton");
+  auto* help = new QPushButton(QStringLiteral("帮助"));
+  help->setObjectName("helpButton");
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("校验前：")));
+  top->addWidget(count_);
+  top->addWidget(new QLabel(QStringLiteral("期")));
+  top->addWidget(run_);
+  top->addStretch();
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(save_);
+  bottom->addWidget(close);
+  bottom->addWidget(help);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addLayout(top);
+  layout->addWidget(panel_, 1);
+  layout->addLayout(bottom);
+
+  connect(run_, &QPushButton::clicked, this, &TfCheckout::RunValidation);
+  connect(save_, &QPushButton::clicked, this, &TfCheckout::SaveReport);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, &TfCheckout::OpenHelp);
+  save_->setEnabled(false);
+}
+
+TfCheckout::~TfCheckout() {
+  if (!closed_) session_.Close();
+}
+
+void TfCheckout::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_once_) return;
+  shown_once_ = true;
+  // After the window is on screen, so the wait dialog has something to sit on.
+  QTimer::singleShot(0, this, &TfCheckout::RunValidation);
+}
+
+void TfCheckout::RunValidation() {
+  run_->setEnabled(false);
+  const CheckoutRun run = session_.Run(count_->value(), [this]() -> WaitDialog* {
+    return ui::OpenWaitDialog(ui::WaitModule::kVerify, this);
+  });
+  run_->setEnabled(true);
+  if (!run.ok) {
+    panel_->Clear();
+    save_->setEnabled(false);
+    prompter_.Tell(run.message, kSystemTitle, PromptIcon::kError);
+    return;
+  }
+  // Fewer draws than asked for: the box shows how many the statistics are over.
+  if (run.summary.draw_count < count_->value()) count_->setValue(run.summary.draw_count);
+  panel_->ShowReport(session_.report_path(), run.index);
+  save_->setEnabled(true);
+  if (!run.summary.notice.empty())
+    prompter_.Tell(run.summary.notice, kSystemTitle, PromptIcon::kInformation);
+}
+
+void TfCheckout::SaveReport() {
+  const std::optional<std::string> chosen =
+      files_.AskSavePath({}, {}, "Kelto3DVelkan过滤条件验证结果", "Web 文档(*.html)");
+  if (!chosen || chosen->empty()) return;
+  std::filesystem::path path(*chosen);
+  if (!path.has_extension()) path += ".html";
+  std::string message;
+  if (!session_.Save(path, message)) prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+}
+
+void TfCheckout::OpenHelp() { ui::OpenHelpPage("historycheckout.html"); }
+
+void TfCheckout::done(int result) {
+  if (!closed_) {
+    session_.Close();
+    closed_ = true;
+  }
+  QDialog::done(result);
+}
+
+}  // namespace kelto::validation
