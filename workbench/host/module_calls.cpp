@@ -100,8 +100,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
 }
 
 bool CallCompare(HostApplication* host, const BetList& bets) {
-  auto* entry = modules::FindEntryAs<CompareEntry>(modules::ModulePath("Forms", kChartsModule),
-                                                   "GetCompareFrmClass");
+  g_failure.clear();
+  auto* entry = reinterpret_cast<CompareEntry*>(
+      FindOrTell(modules::ModulePath("Forms", kChartsModule), "GetCompareFrmClass"));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;
