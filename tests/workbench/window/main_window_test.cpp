@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -706,29 +707,48 @@ TEST(QtTranslations, FileDialogsAndStandardButtonsReadChinese) {
   EXPECT_TRUE(box.button(QDialogButtonBox::Ok)->text().contains(QStringLiteral("确定")));
 }
 
-// The window with its 32 rows, grid and pickers fits a 1366x768 screen. With KELTO_SCREENSHOT set
-// the window is also saved there as a picture (tools/screenshot.sh).
+// The window with its 32 rows, grid and pickers fits a 1366x768 screen; on smaller screens it
+// scrolls instead of clipping or overlapping. With KELTO_SCREENSHOT set the window is also saved
+// there as a picture (tools/screenshot.sh), and at 1024x700 and 1280x720 beside it.
 TEST_F(WorkbenchWindowTest, FitsASmallScreen) {
   TKelto3DMianFrm& w = Open();
   const QSize hint = w.minimumSizeHint().expandedTo(w.minimumSize());
-  EXPECT_LE(hint.width(), 1366);
-  EXPECT_LE(hint.height(), 740);  // room for a task bar
+  EXPECT_LE(hint.width(), 1024);
+  EXPECT_LE(hint.height(), 600);
   EXPECT_LE(w.width(), 1366) << "the size it opens with";
   EXPECT_LE(w.height(), 740);
 
-  if (const char* out = std::getenv("KELTO_SCREENSHOT")) {
-    SelectionPanel* s = w.selection_panel();
-    for (int d : {1, 3, 5, 7})
-      QTest::mouseClick(s->digit_button(Position::kHundreds, d), Qt::LeftButton);
-    Choose(s->quick_select(Position::kTens), QStringLiteral("大数"));
-    Choose(s->quick_select(Position::kUnits), QStringLiteral("0路"));
-    w.Generate();
-    QTest::mouseClick(w.filter_tabs()->row(kSumRow).enable, Qt::LeftButton);
-    Choose(w.filter_tabs()->row(kSumRow).from, "8");
-    Choose(w.filter_tabs()->row(kSumRow).to, "20");
-    w.Filter();
-    Deliver();
+  SelectionPanel* s = w.selection_panel();
+  for (int d : {1, 3, 5, 7}) QTest::mouseClick(s->digit_button(Position::kHundreds, d), Qt::LeftButton);
+  Choose(s->quick_select(Position::kTens), QStringLiteral("大数"));
+  Choose(s->quick_select(Position::kUnits), QStringLiteral("0路"));
+  w.Generate();
+  QTest::mouseClick(w.filter_tabs()->row(kSumRow).enable, Qt::LeftButton);
+  Choose(w.filter_tabs()->row(kSumRow).from, "8");
+  Choose(w.filter_tabs()->row(kSumRow).to, "20");
+  w.Filter();
+  Deliver();
+  const char* out = std::getenv("KELTO_SCREENSHOT");
+  if (out) {
     ASSERT_TRUE(w.grab().save(QString::fromLocal8Bit(out)));
+  }
+
+  auto* scroll = w.findChild<QScrollArea*>("bodyScroll");
+  ASSERT_NE(scroll, nullptr);
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 720), QSize(800, 600)}) {
+    w.resize(size);
+    Deliver();
+    // Below the body's natural size the scroll area takes the shortfall; nothing is squeezed.
+    const QSize body = scroll->widget()->size();
+    const QSize natural = scroll->widget()->minimumSizeHint();
+    EXPECT_GE(body.width(), natural.width()) << size.width();
+    EXPECT_GE(body.height(), natural.height()) << size.height();
+    EXPECT_TRUE(w.status_bar()->isVisibleTo(&w));
+    if (out && size != QSize(800, 600)) {
+      const QString name = QString::fromLocal8Bit(out).replace(
+          QStringLiteral(".png"), QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height()));
+      ASSERT_TRUE(w.grab().save(name));
+    }
   }
 }
 
