@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "bench/bench_history.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
-#include "engine/characteristics.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/selection/bet_forms.h"
 #include "workbench/selection/digit_pick.h"
@@ -21,52 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Results of the shared history file, oldest first; generated draws when it is absent.
-std::vector<std::pair<std::int64_t, std::string>> LoadDraws() {
-  std::vector<std::pair<std::int64_t, std::string>> draws;
-  std::ifstream in(fs::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv");
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string issue, result;
-    if (std::getline(fields, issue, ',') && std::getline(fields, result, ',')) {
-      draws.emplace_back(std::stoll(issue), result);
-    }
-  }
-  if (!draws.empty()) return draws;
-  std::uint32_t state = 12345;
-  for (int i = 0; i < 8000; ++i) {
-    state = state * 1103515245u + 12345u;
-    const std::string n = std::to_string((state >> 8) % 1000);
-    draws.emplace_back(2004001 + i, std::string(3 - n.size(), '0') + n);
-  }
-  return draws;
-}
-
-// Newest first, with the stored characteristics each draw would carry in the database.
-const DrawHistory& History() {
-  static const DrawHistory history = [] {
-    const auto draws = LoadDraws();
-    std::vector<DrawRecord> newest_first(draws.size());
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-      DrawRecord& r = newest_first[draws.size() - 1 - i];
-      r.issue = draws[i].first;
-      r.result = draws[i].second;
-    }
-    for (std::size_t i = 0; i < newest_first.size(); ++i) {
-      const std::span<const DrawRecord> earlier(newest_first.data() + i + 1,
-                                                newest_first.size() - i - 1);
-      DrawRecord& r = newest_first[i];
-      r.cwh = GetCWHCharacterFromRows(earlier, r.result);
-      r.rsm = GetRSMCharacterFromRows(earlier, r.result);
-      r.nap = GetNAPCharacterFromRows(earlier, r.result);
-      r.ael = GetAELCharacterFromRows(earlier, r.result);
-    }
-    return DrawHistory(std::move(newest_first));
-  }();
-  return history;
-}
+const DrawHistory& History() { return bench::BenchHistory(); }
 
 std::string NextIssue() { return std::to_string(History()[0].issue + 1); }
 

@@ -7,12 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "bench/bench_history.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
-#include "engine/characteristics.h"
 #include "validation/core/filter_section.h"
 #include "validation/core/report_file.h"
 #include "validation/core/validation_run.h"
@@ -29,47 +27,7 @@ using namespace kelto::validation;
 
 constexpr int kDraws = 1000;
 
-// The real history, newest first, with the stored characteristics the database would give each
-// draw; generated draws when the shared data is absent.
-const DrawHistory& History() {
-  static const DrawHistory history = [] {
-    std::vector<std::pair<std::int64_t, std::string>> draws;
-    std::ifstream in(fs::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string issue, result;
-      if (std::getline(fields, issue, ',') && std::getline(fields, result, ','))
-        draws.emplace_back(std::stoll(issue), result);
-    }
-    if (draws.empty()) {
-      std::uint32_t state = 12345;
-      for (int i = 0; i < 8000; ++i) {
-        state = state * 1103515245u + 12345u;
-        const std::string n = std::to_string((state >> 8) % 1000);
-        draws.emplace_back(2004001 + i, std::string(3 - n.size(), '0') + n);
-      }
-    }
-    std::vector<DrawRecord> newest_first(draws.size());
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-      DrawRecord& r = newest_first[draws.size() - 1 - i];
-      r.issue = draws[i].first;
-      r.result = draws[i].second;
-    }
-    for (std::size_t i = 0; i < newest_first.size(); ++i) {
-      const std::span<const DrawRecord> earlier(newest_first.data() + i + 1,
-                                                newest_first.size() - i - 1);
-      DrawRecord& r = newest_first[i];
-      r.cwh = GetCWHCharacterFromRows(earlier, r.result);
-      r.rsm = GetRSMCharacterFromRows(earlier, r.result);
-      r.nap = GetNAPCharacterFromRows(earlier, r.result);
-      r.ael = GetAELCharacterFromRows(earlier, r.result);
-    }
-    return DrawHistory(std::move(newest_first));
-  }();
-  return history;
-}
+const DrawHistory& History() { return bench::BenchHistory(); }
 
 std::int64_t NextIssue() { return History()[0].issue + 1; }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/draw_history.h"
+#include "engine/characteristics.h"
+
+// The draw history the benchmarks run against: the shared real history, newest first, with the
+// stored characteristics the database would give each draw; 8000 generated draws when the shared
+// data is absent.
+namespace kelto::bench {
+
+inline std::vector<std::pair<std::int64_t, std::string>> LoadBenchDraws() {
+  std::vector<std::pair<std::int64_t, std::string>> draws;
+  std::ifstream in(std::filesystem::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv");
+  std::string line;
+  std::getline(in, line);  // header
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string issue, result;
+    if (std::getline(fields, issue, ',') && std::getline(fields, result, ','))
+      draws.emplace_back(std::stoll(issue), result);
+  }
+  if (!draws.empty()) return draws;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 8000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const std::string n = std::to_string((state >> 8) % 1000);
+    draws.emplace_back(2004001 + i, std::string(3 - n.size(), '0') + n);
+  }
+  return draws;
+}
+
+inline const DrawHistory& BenchHistory() {
+  static const DrawHistory history = [] {
+    const auto draws = LoadBenchDraws();
+    std::vector<DrawRecord> newest_first(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      DrawRecord& r = newest_first[draws.size() - 1 - i];
+      r.issue = draws[i].first;
+      r.result = draws[i].second;
+    }
+    for (std::size_t i = 0; i < newest_first.size(); ++i) {
+      const std::span<const DrawRecord> earlier(newest_first.data() + i + 1,
+                                                newest_first.size() - i - 1);
+      DrawRecord& r = newest_first[i];
+      r.cwh = GetCWHCharacterFromRows(earlier, r.result);
+      r.rsm = GetRSMCharacterFromRows(earlier, r.result);
+      r.nap = GetNAPCharacterFromRows(earlier, r.result);
+      r.ael = GetAELCharacterFromRows(earlier, r.result);
+    }
+    return DrawHistory(std::move(newest_first));
+  }();
+  return history;
+}
+
+}  // namespace kelto::bench
