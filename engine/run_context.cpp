@@ -52,8 +52,9 @@ std::string Characters(const std::array<unsigned char, 10>& classes, const char*
 
 }  // namespace
 
-RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier)
-    : issue_(issue), id_(NextId()), earlier_(earlier) {
+RunContext::RunContext(std::int64_t issue, std::span<const DrawRecord> earlier,
+                       std::size_t history_window)
+    : issue_(issue), id_(NextId()), earlier_(earlier), history_limit_(history_window) {
   Derive();
 }
 
@@ -79,7 +80,7 @@ void RunContext::Derive() {
 void RunContext::StepBack() {
   if (earlier_.empty()) return;
   const std::size_t old_window = history_window().size();
-  const std::size_t new_window = std::min(earlier_.size() - 1, kHistoryWindow);
+  const std::size_t new_window = std::min(earlier_.size() - 1, history_limit_);
   for (auto& [rows, tally] : history_digests_) {
     const std::size_t had = std::min(rows, old_window);
     if (had == 0) continue;
@@ -99,7 +100,7 @@ RunContext::RunContext(const DrawHistory& history, std::int64_t issue)
 RunContext::~RunContext() = default;
 
 std::span<const DrawRecord> RunContext::history_window() const {
-  return DrawHistory::Front(earlier_, kHistoryWindow);
+  return DrawHistory::Front(earlier_, history_limit_);
 }
 
 std::string RunContext::CWHCharacter(std::string_view number) const {
@@ -144,7 +145,7 @@ TextVerdict RunContext::TestConditionText(std::string_view condition_text, LineT
 const HistoryDigest& RunContext::HistoryOf(std::size_t rows) const {
   // Keyed by the rows asked for, not the rows there are: a window that shrinks as StepBack nears
   // the oldest draw keeps its tally.
-  std::unique_ptr<HistoryTally>& tally = history_digests_[std::min(rows, kHistoryWindow)];
+  std::unique_ptr<HistoryTally>& tally = history_digests_[std::min(rows, history_limit_)];
   if (!tally) {
     tally = std::make_unique<HistoryTally>();
     for (const DrawRecord& draw : DrawHistory::Front(history_window(), rows)) tally->Add(draw);

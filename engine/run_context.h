@@ -40,9 +40,13 @@ class RunContext {
   // At most this many draws before the issue are walked by history lines (the run's history
   // window).
   static constexpr std::size_t kHistoryWindow = 8000;
+  // A window without bound: history lines walk every draw before the issue.
+  static constexpr std::size_t kWholeHistory = static_cast<std::size_t>(-1);
 
   // `earlier`: the draws before `issue`, newest first, e.g. DrawHistory::Before(issue).
-  RunContext(std::int64_t issue, std::span<const DrawRecord> earlier);
+  // `history_window`: how many of them history lines walk at most.
+  RunContext(std::int64_t issue, std::span<const DrawRecord> earlier,
+             std::size_t history_window = kHistoryWindow);
   // The draws of `history` before `issue`.
   RunContext(const DrawHistory& history, std::int64_t issue);
   ~RunContext();
@@ -55,8 +59,9 @@ class RunContext {
   std::uint64_t id() const { return id_; }
   // All draws before the issue, newest first: the history of the statistical expansion.
   std::span<const DrawRecord> earlier() const { return earlier_; }
-  // The first kHistoryWindow of them: what the history lines walk.
+  // The first history_limit() of them: what the history lines walk.
   std::span<const DrawRecord> history_window() const;
+  std::size_t history_limit() const { return history_limit_; }
   // The draw just before the issue; nullptr when there is none.
   const DrawRecord* previous() const { return earlier_.empty() ? nullptr : &earlier_[0]; }
 
@@ -111,6 +116,7 @@ class RunContext {
   std::int64_t issue_;
   std::uint64_t id_;
   std::span<const DrawRecord> earlier_;
+  std::size_t history_limit_;
   std::string cwh_digits_;
   std::string rsm_digits_;
   std::string nap_digits_;

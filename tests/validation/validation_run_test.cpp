@@ -97,6 +97,21 @@ TEST(ValidationRun, JudgesEachFamilyAsItsFilterWouldHaveActed) {
   }
 }
 
+TEST(ValidationRun, HistoryLinesWalkTheWholeHistoryBeforeTheDraw) {
+  // The validated draw's result was last drawn 8001 draws before it: further back than the filter
+  // run's window, but still within the history the validation walks.
+  std::vector<const char*> results(8003, "111");
+  results[0] = "073";
+  results[8001] = "073";
+  const DrawHistory drawn = Drawn(results, 2040000);
+  ValidationPlan plan({"历史开奖=K|0:直选类型:9000;K|0:直选类型:x;K|0:直选类型:8000"});
+  std::vector<Verdict> seen;
+  RunValidation(plan, drawn, 2040001, 1, [&](const DrawOutcome& o) {
+    for (const ItemVerdict& v : o.verdicts[0]) seen.push_back(v.verdict);
+  });
+  EXPECT_EQ(seen, (std::vector<Verdict>{Verdict::kRight, Verdict::kRight, Verdict::kWrong}));
+}
+
 TEST(ValidationRun, StoredCharacteristicsAreShownUnderEitherSpellingOfRiseFlatFall) {
   std::vector<DrawRecord> draws = {{2024002, "073", "温温热", "复隔中", "升平降", "邻孤传"},
                                    {2024001, "500", "", "", "", ""}};

@@ -31,7 +31,8 @@ ValidationSummary RunValidation(ValidationPlan& plan, const DrawHistory& drawn, 
   outcome.verdicts.resize(families.size());
   outcome.wrong.resize(families.size());
   // One context walks from draw to draw: each step drops the draw it arrives at from the history.
-  RunContext context(issue, before);
+  // History lines look at every draw before the validated one, not only the filter run's window.
+  RunContext context(issue, before, RunContext::kWholeHistory);
   for (std::size_t d = 0; d < listed.size(); ++d) {
     context.StepBack();
     if (d == 0) {
