@@ -94,8 +94,8 @@ class History final : public LineEvaluator {
   bool Test(std::string_view number, const RunContext& context) const override {
     // Only a three-digit number can resemble a draw.
     if (criteria_.empty() || !IsNumber(number)) return false;
-    const HistoryDigest& digest = context.HistoryOf(
-        count_ < 0 ? context.history_limit() : static_cast<std::size_t>(count_));
+    const HistoryDigest& digest =
+        context.HistoryOf(count_ < 0 ? context.history_limit() : static_cast<std::size_t>(count_));
     int n[3] = {number[0] - '0', number[1] - '0', number[2] - '0'};
     const int direct = n[0] * 100 + n[1] * 10 + n[2];
     std::sort(n, n + 3);
