@@ -1,5 +1,6 @@
 #include "charts/compare_form.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -74,6 +75,16 @@ void TCompareForm::Build() {
 }
 
 void TCompareForm::Recompute() {
+  // The count of kept draws runs the validation over the window, which takes a moment on all draws.
+  struct WaitCursor {
+    explicit WaitCursor(bool enabled) : on(enabled) {
+      if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() {
+      if (on) QApplication::restoreOverrideCursor();
+    }
+    bool on;
+  } wait(static_cast<bool>(counter_));
   const stats::DrawStatistics stats =
       stats::DrawStatistics::Compute(history_, ChosenWindow(window_choice_));
   comparison_ = stats::CompareBets(bets_, history_, stats, counter_);
@@ -98,12 +109,15 @@ void TCompareForm::Recompute() {
 
   summary_->setText(
       QStringLiteral("投注%1注，对比最近%2期开奖").arg(comparison_.bets).arg(comparison_.draws));
-  if (comparison_.kept) {
+  if (!comparison_.kept) {
+    kept_->setText(QStringLiteral("全对期数：未计算。"));
+  } else if (!comparison_.kept->unavailable.empty()) {
+    kept_->setText(QStringLiteral("全对期数：") +
+                   QString::fromStdString(comparison_.kept->unavailable));
+  } else {
     kept_->setText(QStringLiteral("按当前过滤设置，这%1期中有%2期的开奖号会被保留（全对）。")
                        .arg(comparison_.kept->checked)
                        .arg(comparison_.kept->kept));
-  } else {
-    kept_->setText(QStringLiteral("全对期数：需要历史验证模块，暂不可用。"));
   }
 }
 

@@ -14,7 +14,8 @@ class QTableWidget;
 
 // "数据对比": the bet list beside the draws of the chosen window, indicator by indicator: how many
 // bets and how many draws have each value, and their shares. When a counter of kept draws is given
-// (the history validation), it also tells how many of the window's draws the current setup keeps.
+// (the history validation), it also tells how many of the window's draws the current setup keeps,
+// or why it cannot.
 namespace kelto::charts {
 
 class TCompareForm : public QDialog {

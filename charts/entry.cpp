@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charts/compare_form.h"
+#include "charts/kept_draws_counter.h"
 #include "charts/statistics_form.h"
 #include "charts/trend_chart_form.h"
 #include "common/module_contract.h"
@@ -22,10 +23,12 @@ KELTO_MODULE_ENTRY void GetStatFrmClass(kelto::HostApplication* host) {
 }
 static_assert(std::is_same_v<decltype(GetStatFrmClass), kelto::ApplicationEntry>);
 
-// "数据对比": the workbench hands over its bet list (UTF-8 numbers, owned by the workbench).
+// "数据对比": the workbench hands over its bet list (UTF-8 numbers, owned by the workbench) and has
+// saved its setup as ~Temp.ksx, which the count of kept draws validates.
 KELTO_MODULE_ENTRY void GetCompareFrmClass(kelto::HostApplication* host,
                                            const std::vector<std::string>* bets) {
   kelto::ui::RunFormModally<kelto::charts::TCompareForm>("sCharts", host,
-                                                         bets ? *bets : std::vector<std::string>{});
+                                                         bets ? *bets : std::vector<std::string>{},
+                                                         kelto::charts::ProgramKeptDrawsCounter());
 }
 static_assert(std::is_same_v<decltype(GetCompareFrmClass), kelto::CompareEntry>);

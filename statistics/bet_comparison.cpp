@@ -37,10 +37,7 @@ BetComparison CompareBets(std::span<const std::string> bets, const DrawHistory& 
     }
   }
 
-  if (counter) {
-    const std::span<const DrawRecord> all = history.all();
-    comparison.kept = counter(all.first(std::min(all.size(), stats.draws())));
-  }
+  if (counter) comparison.kept = counter(history, std::min(history.size(), stats.draws()));
   return comparison;
 }
 

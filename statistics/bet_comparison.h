@@ -35,17 +35,19 @@ struct ComparedIndicator {
 struct KeptDraws {
   int kept = 0;
   int checked = 0;
+  std::string unavailable;  // why there is no count, for the user; empty when counted
 };
 
-// Counts the kept draws of a window (its draws newest first); nullopt when it cannot (no setup, no
-// validation available). Supplied by whoever can run the validation; the comparison only shows it.
-using KeptDrawsCounter = std::function<std::optional<KeptDraws>(std::span<const DrawRecord>)>;
+// Counts the kept draws among the newest `window` draws of `history` (every draw, newest first;
+// the draws before the window are their history). Supplied by whoever can run the validation; the
+// comparison only shows it.
+using KeptDrawsCounter = std::function<KeptDraws(const DrawHistory& history, std::size_t window)>;
 
 struct BetComparison {
   std::size_t bets = 0;   // bets that are three-digit numbers
   std::size_t draws = 0;  // draws in the window
   std::vector<ComparedIndicator> indicators;
-  std::optional<KeptDraws> kept;
+  std::optional<KeptDraws> kept;  // none without a counter
 };
 
 // `history` is every draw, newest first; `stats` its figures over the window to compare with.

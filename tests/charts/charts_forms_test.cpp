@@ -144,16 +144,16 @@ TEST(CompareFormTest, ShowsTheBetSharesAndTheKeptCountWhenACounterIsGiven) {
   const std::vector<std::string> bets = {"111", "123", "456"};
   TCompareForm plain(nullptr, bets, Forty());
   EXPECT_EQ(plain.summary()->text(), "投注3注，对比最近40期开奖");
-  EXPECT_EQ(plain.kept()->text(), "全对期数：需要历史验证模块，暂不可用。");
+  EXPECT_EQ(plain.kept()->text(), "全对期数：未计算。");
   // 形态: one triple among three bets.
   QTableWidget* shape = plain.table(7);
   EXPECT_EQ(testing::ColumnTexts(shape, 1), (Lines{"1", "0", "2"}));
   EXPECT_EQ(testing::ColumnTexts(shape, 2), (Lines{"33.33%", "0.00%", "66.67%"}));
 
   int calls = 0;
-  TCompareForm counted(nullptr, bets, Forty(), [&](std::span<const DrawRecord> window) {
+  TCompareForm counted(nullptr, bets, Forty(), [&](const DrawHistory&, std::size_t window) {
     ++calls;
-    return std::optional<stats::KeptDraws>({7, static_cast<int>(window.size())});
+    return stats::KeptDraws{7, static_cast<int>(window), ""};
   });
   EXPECT_EQ(counted.kept()->text(), "按当前过滤设置，这40期中有7期的开奖号会被保留（全对）。");
   ChooseWindow(counted, "最近30期");

@@ -60,9 +60,10 @@ TEST(BetComparisonTest, TheKeptCountComesFromTheCounterOverTheWindowsDraws) {
   const DrawHistory history = Draws();
   const DrawStatistics stats = DrawStatistics::Compute(history, 3);
   std::vector<std::string> seen;
-  const KeptDrawsCounter counter = [&](std::span<const DrawRecord> window) {
-    for (const DrawRecord& d : window) seen.push_back(d.result);
-    return std::optional<KeptDraws>(KeptDraws{2, static_cast<int>(window.size())});
+  const KeptDrawsCounter counter = [&](const DrawHistory& all, std::size_t window) {
+    EXPECT_EQ(&all, &history);  // the whole history, so the window's draws have theirs
+    for (const DrawRecord& d : DrawHistory::Front(all.all(), window)) seen.push_back(d.result);
+    return KeptDraws{2, static_cast<int>(window), ""};
   };
   const BetComparison c = CompareBets({}, history, stats, counter);
   EXPECT_EQ(seen, (std::vector<std::string>{"318", "092", "555"}));

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "common/file_dialogs.h"
+#include "common/module_contract.h"
 #include "common/program_folder.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
@@ -125,10 +126,15 @@ class ToolModulesTest : public ::testing::Test {
   void TearDown() override { SetProgramFolderForTesting({}); }
 
   // Runs `open`, closes the modal window it shows and returns that window's object name.
+  // The comparison window's line on kept draws, as the last one opened showed it.
+  static inline QString kept_;
+
   static std::string OpenedForm(const std::function<void()>& open) {
     std::string shown;
+    kept_.clear();
     testing::WhenModalShown([&shown](QWidget* dialog) {
       shown = dialog->objectName().toStdString();
+      if (auto* kept = dialog->findChild<QLabel*>("kept")) kept_ = kept->text();
       dialog->close();
     });
     open();
@@ -154,8 +160,10 @@ TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
     EXPECT_EQ(OpenedForm([&] { called = CallFormsModule(c.module, c.entry, &host_); }), c.form);
     EXPECT_TRUE(called) << c.entry;
   }
+  // Called without the workbench, nothing saved ~Temp.ksx: the comparison says so.
   const BetList bets({"123", "111"});
   EXPECT_EQ(OpenedForm([&] { EXPECT_TRUE(CallCompare(&host_, bets)); }), "TCompareForm");
+  EXPECT_TRUE(kept_.startsWith("全对期数：无法读取当前过滤设置 ")) << kept_.toStdString();
 }
 
 TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
@@ -171,6 +179,11 @@ TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
     QAction* action = window.FindAction(QString::fromUtf8(caption));
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(OpenedForm([&] { action->trigger(); }), form) << caption;
+    if (std::string_view(form) == "TCompareForm") {
+      // The menu saved the window's setup first, so the comparison validated it over the 3 draws.
+      EXPECT_TRUE(fs::is_regular_file(db_.dir() / kTempSettingsName));
+      EXPECT_TRUE(kept_.startsWith("按当前过滤设置，这3期中有")) << kept_.toStdString();
+    }
   }
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{});  // no "site not configured" box
 }

@@ -29,6 +29,7 @@ struct EventTrack {
 class StatisticsBlock {
  public:
   static constexpr int kRows = 6;
+  static constexpr int kAllRightRow = 5;  // the draws with no wrong item
   static constexpr int kRanges = 10;
   static constexpr std::array<std::pair<int, int>, kRanges> kRangeBounds = {
       {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
