@@ -30,7 +30,7 @@ stats::KeptDraws CountKept(const fs::path& settings_file, const fs::path& databa
   std::vector<std::string> lines;
   std::string error;
   if (!validation::ReadFilterSection(settings_file, lines, &error)) {
-    kept.unavailable = "无法读取当前过滤设置 " + settings_file.string() + "：" + error;
+    kept.unavailable = "无法读取当前过滤设置 " + error;  // the reason names the file
     return kept;
   }
   // The window is the newest draws, so the run is for the issue after the newest one.
