@@ -69,9 +69,9 @@ std::optional<BetList> AppendScheme(const std::filesystem::path& path, const Bet
                                     Prompter& prompter) {
   std::optional<SchemeText> scheme = ReadForBetList(path, prompter);
   if (!scheme) return std::nullopt;
-  std::vector<std::string> bets = current.bets();
-  bets.insert(bets.end(), scheme->bets.begin(), scheme->bets.end());
-  return BetList(std::move(bets), RowNumbering::kBare);
+  BetList bets = current;
+  bets.Append(scheme->bets);
+  return bets;
 }
 
 bool CheckSchemeToSave(const BetList& bets, Prompter& prompter) {

@@ -32,8 +32,7 @@ std::string SchemeFileName(std::string_view issue, std::string_view bet_method);
 std::optional<BetList> OpenScheme(const std::filesystem::path& path, Prompter& prompter);
 
 // `current` followed by the file's bets in file order, repeats kept; appended rows are numbered
-// without the leading blank, and as the list has one numbering, the rows already there take it too.
-// nullopt as for OpenScheme.
+// without the leading blank, the rows already there keep their numbers. nullopt as for OpenScheme.
 std::optional<BetList> AppendScheme(const std::filesystem::path& path, const BetList& current,
                                     Prompter& prompter);
 

@@ -30,14 +30,27 @@ class BetList {
   std::string RowLabel(std::size_t row) const;
 
   void Replace(std::vector<std::string> bets, RowNumbering numbering = RowNumbering::kSpaced);
-  void Clear() { bets_.clear(); }
+  // Adds `more` after the last bet. The added rows are labelled bare ("6", "7", ...); the rows
+  // already there keep their labels.
+  void Append(const std::vector<std::string>& more);
+  void Clear() {
+    bets_.clear();
+    bare_after_ = kNoRow;
+  }
+  // Reverses the bets; the labels stay with the rows.
   void Reverse();
 
   bool operator==(const BetList&) const = default;
 
  private:
+  static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
   std::vector<std::string> bets_;
   RowNumbering numbering_ = RowNumbering::kSpaced;
+  // In a spaced list, the rows after this one came from an append and are labelled bare. kNoRow
+  // when every row takes `numbering_`; a list labelled bare throughout says kBare instead, so two
+  // lists with the same labels compare equal.
+  std::size_t bare_after_ = kNoRow;
 };
 
 }  // namespace kelto

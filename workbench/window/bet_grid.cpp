@@ -72,10 +72,9 @@ void BetGrid::Render() {
   toggle_->setText(Qs(b.toggle_caption));
 
   const auto& bets = selection_.bets();
-  if (filled_ && bets == shown_ && selection_.bet_list().numbering() == shown_numbering_) return;
+  if (filled_ && selection_.bet_list() == shown_) return;
   filled_ = true;
-  shown_ = bets;
-  shown_numbering_ = selection_.bet_list().numbering();
+  shown_ = selection_.bet_list();
   table_->setUpdatesEnabled(false);
   if (bets.empty()) {
     table_->setRowCount(1);

@@ -28,9 +28,8 @@ class BetGrid : public QWidget {
   NumberSelection& selection_;
   Prompter& prompter_;
   std::function<void()> changed_;
-  // What the grid shows now: it is refilled only when the list or its numbering changed.
-  std::vector<std::string> shown_;
-  RowNumbering shown_numbering_ = RowNumbering::kSpaced;
+  // What the grid shows now: it is refilled only when the list or its row labels changed.
+  BetList shown_;
   bool filled_ = false;
   QTableWidget* table_ = nullptr;
   QPushButton* to_six_ = nullptr;

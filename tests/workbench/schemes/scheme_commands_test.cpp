@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,14 @@ using Bets = std::vector<std::string>;
 
 // What opening a file gives: its bets sorted, numbered as after generation.
 BetList Opened(Bets bets) { return BetList(std::move(bets), RowNumbering::kSpaced); }
-// What appending gives: every row numbered without the leading blank.
+// What appending to an empty list gives: every row numbered without the leading blank.
 BetList Appended(Bets bets) { return BetList(std::move(bets), RowNumbering::kBare); }
+
+std::vector<std::string> RowLabels(const BetList& bets) {
+  std::vector<std::string> labels;
+  for (std::size_t row = 1; row <= bets.count(); ++row) labels.push_back(bets.RowLabel(row));
+  return labels;
+}
 
 class SchemeCommandsTest : public ::testing::Test {
  protected:
@@ -51,9 +58,27 @@ TEST_F(SchemeCommandsTest, OpenSortsAndDropsRepeatsWhileAppendKeepsFileOrder) {
   const auto file = Write("s.txt", "321\r\n123\r\n321\r\n");
   EXPECT_EQ(OpenScheme(file, prompter_), Opened({"123", "321"}));
   const BetList five(Bets{"500", "400", "300", "200", "100"});
-  EXPECT_EQ(AppendScheme(file, five, prompter_),
-            Appended({"500", "400", "300", "200", "100", "321", "123", "321"}));
+  const std::optional<BetList> eight = AppendScheme(file, five, prompter_);
+  ASSERT_TRUE(eight);
+  EXPECT_EQ(eight->bets(), (Bets{"500", "400", "300", "200", "100", "321", "123", "321"}));
   EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+TEST_F(SchemeCommandsTest, AppendedRowsAreNumberedBareWhileTheRowsBeforeKeepTheirNumbers) {
+  const auto file = Write("s.txt", "321\r\n123\r\n");
+  const BetList three(Bets{"500", "400", "300"});  // numbered " 1", " 2", " 3"
+  const std::optional<BetList> once = AppendScheme(file, three, prompter_);
+  ASSERT_TRUE(once);
+  EXPECT_EQ(RowLabels(*once), (Bets{" 1", " 2", " 3", "4", "5"}));
+  const std::optional<BetList> twice = AppendScheme(file, *once, prompter_);
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(RowLabels(*twice), (Bets{" 1", " 2", " 3", "4", "5", "6", "7"}));
+
+  // A list already numbered bare (after a merge) stays bare throughout.
+  const std::optional<BetList> merged =
+      AppendScheme(file, BetList(Bets{"500"}, RowNumbering::kBare), prompter_);
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(RowLabels(*merged), (Bets{"1", "2", "3"}));
 }
 
 TEST_F(SchemeCommandsTest, LinesThatAreNotBetsAreSkippedAndCounted) {

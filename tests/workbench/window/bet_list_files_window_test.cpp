@@ -99,7 +99,7 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   paths_.Script(file.string());
   Trigger("添加投注方案");
   EXPECT_EQ(Grid(1), (Texts{"123", "321", "321", "123", "321"}));
-  EXPECT_EQ(Grid(0).back(), "5");
+  EXPECT_EQ(Grid(0), (Texts{" 1", " 2", "3", "4", "5"}));
 
   // The picture buttons under the list: open and save work, the third has no command.
   QPushButton* open_button = nullptr;
@@ -113,6 +113,19 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   paths_.Script(file.string());
   open_button->click();
   EXPECT_EQ(Grid(1), (Texts{"123", "321"}));
+
+  // The same bets with other numbers are drawn anew: an append's bare number gives way to the
+  // open's spaced one.
+  w.selection().SetBets({"123"});
+  const fs::path one = schemas() / "one.txt";
+  ASSERT_TRUE(text::WriteTextFile(one, {"321"}));
+  paths_.Script(one.string());
+  Trigger("添加投注方案");
+  EXPECT_EQ(Grid(0), (Texts{" 1", "2"}));
+  paths_.Script(file.string());
+  open_button->click();
+  EXPECT_EQ(Grid(1), (Texts{"123", "321"}));
+  EXPECT_EQ(Grid(0), (Texts{" 1", " 2"}));
 }
 
 TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
