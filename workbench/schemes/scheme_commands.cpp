@@ -34,7 +34,9 @@ std::optional<SchemeText> ReadForBetList(const std::filesystem::path& path, Prom
     prompter.Tell(error, kApplicationTitle, PromptIcon::kError);
     return std::nullopt;
   }
-  if (scheme.bets.empty()) {
+  // A file of nothing but lines that are not bets is most likely the wrong file: the list stays.
+  // An empty file is an empty scheme.
+  if (scheme.bets.empty() && scheme.skipped > 0) {
     prompter.Tell(kNoBetsInFile, kSystemTitle, PromptIcon::kWarning);
     return std::nullopt;
   }

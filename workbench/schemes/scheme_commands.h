@@ -28,7 +28,8 @@ std::filesystem::path SchemeFolder();
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method);
 
 // The file's bets sorted (letter case ignored) with repeats dropped: the list that replaces the bet
-// list. nullopt, with the user told why, when the file is missing, unreadable or holds no bet.
+// list (empty for an empty file). nullopt, with the user told why, when the file is missing,
+// unreadable, or holds lines but no bet among them.
 std::optional<BetList> OpenScheme(const std::filesystem::path& path, Prompter& prompter);
 
 // `current` followed by the file's bets in file order, repeats kept; appended rows are numbered

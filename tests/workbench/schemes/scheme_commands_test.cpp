@@ -95,6 +95,16 @@ TEST_F(SchemeCommandsTest, LinesThatAreNotBetsAreSkippedAndCounted) {
   EXPECT_EQ(prompter_.texts(), (std::vector<std::string>{SkippedLinesNotice(3)}));
 }
 
+TEST_F(SchemeCommandsTest, AnEmptyFileOpensAsAnEmptyListAndAppendsNothing) {
+  const BetList two(Bets{"123", "456"});
+  for (const char* bytes : {"", "\r\n\r\n"}) {
+    const auto file = Write("empty.txt", bytes);
+    EXPECT_EQ(OpenScheme(file, prompter_), Opened({})) << bytes;
+    EXPECT_EQ(AppendScheme(file, two, prompter_), two) << bytes;
+  }
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
+}
+
 TEST_F(SchemeCommandsTest, MissingOrBetlessFilesLeaveTheListAlone) {
   EXPECT_FALSE(OpenScheme(dir_ / "none.txt", prompter_));
   EXPECT_FALSE(AppendScheme(dir_ / "none.txt", BetList(Bets{"123"}), prompter_));
