@@ -105,7 +105,8 @@ std::string LeadingDrawDate(std::string_view draw_time) {
   if (month < 0 || pos >= draw_time.size() || draw_time[pos] != separator) return {};
   ++pos;
   const int day = Number(draw_time, pos, 2);
-  if (day < 0 || (pos < draw_time.size() && IsDigit(draw_time[pos]))) return {};
+  // A digit may follow only a date in full width: its ten characters are the date by themselves.
+  if (day < 0 || (pos < draw_time.size() && IsDigit(draw_time[pos]) && pos != 10)) return {};
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
   return IsDrawDate(date) ? date : std::string();

@@ -5,9 +5,11 @@ namespace kelto {
 HtmlSource fnGetHtmlSource(const std::string& url, http::Timeouts timeouts) {
   HtmlSource source;
   const http::Response head = http::Head(url, timeouts);
-  if (!head.ok) {
+  // An error status (4xx, 5xx) fails the request like a lost connection does; any other answer
+  // without "200 OK" means the service has no data for the address.
+  if (!head.ok || head.status >= 400) {
     source.message = kCannotFetch;
-    source.detail = head.error;
+    source.detail = head.ok ? head.status_line : head.error;
     return source;
   }
   if (head.status_line.find("200 OK") == std::string::npos) {

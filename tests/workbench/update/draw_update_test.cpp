@@ -191,12 +191,20 @@ TEST(DrawUpdateCorrectionTest, ACorrectedResultHasItsCharacteristicsAndLaterOnes
 
 TEST_F(DrawUpdateTest, TransferFailuresShowTheirMessageAndWriteNothing) {
   const std::string before = Bytes(db_.file());
-  {
-    TestHttpSite missing([](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    const DrawUpdate update = UpdateDrawsFromSite(missing.url(), nullptr);
+  // A HEAD answer with an error status fails the request; another status without "200 OK" means
+  // the service has no data. Neither is followed by a GET.
+  const struct {
+    int status;
+    const char* message;
+  } heads[] = {{404, kCannotFetch}, {503, kCannotFetch}, {204, kNoServerData}};
+  for (const auto& h : heads) {
+    SCOPED_TRACE(h.status);
+    TestHttpSite site([&h](const httplib::Request&, httplib::Response& res) { res.status = h.status; });
+    const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr);
     EXPECT_EQ(update.outcome, Outcome::kFetchFailed);
-    EXPECT_EQ(update.message, kNoServerData);
-    EXPECT_EQ(missing.requests().size(), 1u);  // no GET after a HEAD without "200 OK"
+    EXPECT_EQ(update.message, h.message);
+    EXPECT_NE(update.detail.find(std::to_string(h.status)), std::string::npos) << update.detail;
+    EXPECT_EQ(site.requests().size(), 1u);
   }
   {
     TestHttpSite broken([](const httplib::Request& req, httplib::Response& res) {
@@ -248,7 +256,10 @@ TEST(LeadingDrawDateTest, ReadsTheDateADrawTimeBeginsWith) {
       {"2008-02-29T20:30", "2008-02-29"},
       {"2009-02-29", ""},
       {"2009-5/1", ""},
-      {"2009-05-011", ""},
+      // The first ten characters are the date when they are one in full.
+      {"2009-05-011", "2009-05-01"},
+      {"2009-05-0120:30:00", "2009-05-01"},
+      {"2009-5-112", ""},
       {"20090501", ""},
       {"09-05-01", ""},
       {"", ""},
