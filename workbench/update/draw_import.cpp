@@ -67,6 +67,8 @@ std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<D
   return first_changed;
 }
 
+}  // namespace
+
 void EnsureNextIssue(SQLite::Database& db) {
   SQLite::Statement newest(db, statements::ImportNewestDraw());
   if (!newest.executeStep()) return;  // no drawn issue: nothing to bet on yet
@@ -80,8 +82,6 @@ void EnsureNextIssue(SQLite::Database& db) {
   next.bind(1, static_cast<int64_t>(NextIssue(issue, draw_time)));
   next.exec();
 }
-
-}  // namespace
 
 std::int64_t NextIssue(std::int64_t newest, std::string_view newest_draw_time) {
   // Only the last day of December has its next day in a new year.

@@ -8,6 +8,10 @@
 #include "common/wait_dialog.h"
 #include "workbench/update/draw_file.h"
 
+namespace SQLite {
+class Database;
+}
+
 namespace kelto {
 
 struct ImportSummary {
@@ -26,6 +30,11 @@ struct ImportSummary {
 // characteristics (`dialog` may be null): the import is stored whole or not at all. An SQLite file
 // of someone else's (other tables, no Issue_3D) is refused.
 ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog);
+
+// After new draws were stored (inside the caller's transaction on `db`): the issue after the newest
+// draw gets a row without a result, so that it can be bet on, and rows without a result that newer
+// draws have overtaken go. Nothing happens without a drawn issue. Throws what SQLite throws.
+void EnsureNextIssue(SQLite::Database& db);
 
 // The issue after the newest drawn one: the next number, or YYYY001 of the next year when the day
 // after the newest draw date ("YYYY-MM-DD...", may be empty) falls in a new year.

@@ -58,22 +58,6 @@ void ClearChangedCharacteristics(SQLite::Database& db,
   }
 }
 
-// The issue after the newest draw gets a row without a result, so that it can be bet on, and rows
-// without a result that newer draws have overtaken go, as after an import.
-void OpenNextIssue(SQLite::Database& db) {
-  SQLite::Statement newest(db, statements::ImportNewestDraw());
-  if (!newest.executeStep()) return;
-  const std::int64_t issue = newest.getColumn(0).getInt64();
-  const std::string draw_time = newest.getColumn(1).getText();
-  newest.reset();
-  SQLite::Statement drop(db, statements::ImportDropStaleEmpty());
-  drop.bind(1, static_cast<int64_t>(issue));
-  drop.exec();
-  SQLite::Statement next(db, statements::ImportInsertEmpty());
-  next.bind(1, static_cast<int64_t>(NextIssue(issue, draw_time)));
-  next.exec();
-}
-
 DrawUpdate Refused(DrawUpdate::Outcome outcome, const std::string& reason) {
   DrawUpdate update;
   update.outcome = outcome;
@@ -144,7 +128,7 @@ DrawUpdate ApplyDrawAnswer(std::string_view xml, WaitDialog* dialog) {
       ++(statement.starts_with("Insert") ? update.inserted : update.updated);
     }
     ClearChangedCharacteristics(*db, before);
-    OpenNextIssue(*db);
+    EnsureNextIssue(*db);
     transaction.commit();
   } catch (const std::exception& e) {
     return Refused(DrawUpdate::Outcome::kStatementFailed, e.what());
