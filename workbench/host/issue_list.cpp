@@ -7,11 +7,11 @@
 
 namespace kelto {
 
-std::vector<std::string> LoadIssueList() {
+std::optional<std::vector<std::string>> LoadIssueList() {
   T_ListIssueNoQuery query;
   query.SetSelectCommand();
+  if (!query.OpenQuery()) return std::nullopt;
   std::vector<std::string> issues;
-  if (!query.OpenQuery()) return issues;
   for (query.First(); !query.Eof(); query.Next()) issues.emplace_back(query.FieldByName("Issue"));
   return issues;
 }

@@ -6,11 +6,12 @@
 #include <vector>
 
 // What the window shows about issues: the issue list from the draw database and the draw time of
-// the chosen issue. Both read as empty when the database cannot be read.
+// the chosen issue.
 namespace kelto {
 
-// Every issue, newest first (T_ListIssueNoQuery).
-std::vector<std::string> LoadIssueList();
+// Every issue, newest first (T_ListIssueNoQuery); nullopt when the query cannot run, so that the
+// list on the screen can stay as it is.
+std::optional<std::vector<std::string>> LoadIssueList();
 
 // "开奖时间:" + the issue's draw time as "yyyy年mm月dd日". The open issue (a row after the newest
 // drawn issue, without a draw time yet) shows the day after the newest draw (nothing after the

@@ -77,7 +77,8 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
   // Room for a long bet list, still inside a 1366x768 screen with its task bar.
   resize(QSize(1180, 700).expandedTo(minimumSizeHint()));
   InstallHook();
-  selection_.SetIssueList(LoadIssueList());
+  if (std::optional<std::vector<std::string>> issues = LoadIssueList())
+    selection_.SetIssueList(std::move(*issues));
   ShowDrawTime();
   selection_.ChooseDirect();
   Render();
@@ -322,7 +323,11 @@ void TKelto3DMianFrm::OpenSettingsFile() {
 }
 
 void TKelto3DMianFrm::RefreshIssueList() {
-  selection_.SetIssueList(LoadIssueList());
+  // A database that cannot be read leaves the list as it is; the first item is chosen either way.
+  if (std::optional<std::vector<std::string>> issues = LoadIssueList())
+    selection_.SetIssueList(std::move(*issues));
+  else
+    selection_.SelectFirstIssue();
   ShowDrawTime();
   Render();
 }

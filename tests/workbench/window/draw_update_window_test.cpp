@@ -116,6 +116,24 @@ TEST_F(DrawUpdateWindowTest, AFailedUpdateShowsWhyAndRestoresTheCursor) {
   }
 }
 
+TEST_F(DrawUpdateWindowTest, RefreshingReloadsTheListOnlyWhenTheDatabaseCanBeRead) {
+  TKelto3DMianFrm& w = Open("");
+  QAction* refresh = w.FindAction(QStringLiteral("刷新彩票期号"));
+  ASSERT_TRUE(refresh);
+  w.selection_panel()->issue_box()->setCurrentIndex(2);
+  ASSERT_TRUE(db_.Exec({"INSERT INTO Issue_3D(Issue, Result) VALUES(2024004, '')"}));
+  const fs::path aside = db_.file().string() + ".aside";
+  fs::rename(db_.file(), aside);
+  refresh->trigger();  // the database cannot be read: the list stays, its first item is chosen
+  EXPECT_EQ(Issues(), (V{"2024003", "2024002", "2024001"}));
+  EXPECT_EQ(w.selection().issue(), "2024003");
+  fs::rename(aside, db_.file());
+  refresh->trigger();
+  EXPECT_EQ(Issues(), (V{"2024004", "2024003", "2024002", "2024001"}));
+  EXPECT_EQ(w.selection().issue(), "2024004");
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
 TEST_F(DrawUpdateWindowTest, ImportingAHistoryFileIsAllOrNothing) {
   TKelto3DMianFrm& w = Open("");
   ASSERT_TRUE(w.FindAction(QStringLiteral("导入开奖数据...")));
