@@ -50,16 +50,38 @@ bool SettingsSession::SaveUserFile(const std::filesystem::path& path, Prompter& 
   return Save(path, error);
 }
 
-void SettingsSession::ResetForOpen() { ResetSetup(selection_, panel_); }
+void SettingsSession::ResetForOpen() {
+  before_open_ = Setup{selection_, panel_};
+  ResetSetup(selection_, panel_);
+}
 
-bool SettingsSession::OpenUserFile(const std::filesystem::path& path, Prompter& prompter,
-                                   std::string* error) {
+SettingsSession::Opened SettingsSession::OpenUserFile(const std::filesystem::path& path,
+                                                      Prompter& prompter) {
+  std::optional<Setup> before = std::move(before_open_);
+  before_open_.reset();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     prompter.Tell("文件不存在");
-    return false;
+    return Opened::kMissing;
   }
-  return Load(path, error);
+  std::vector<std::string> lines;
+  std::string error;
+  std::string refusal;
+  if (!text::ReadTextFile(path, lines, &error))
+    refusal = "无法读取设置文件：" + error;
+  else if (!CheckSettingsLines(lines).has_known_section)
+    refusal = "不是投注设置文件：文件中没有任何设置段。";
+  if (!refusal.empty()) {
+    if (before) {
+      selection_ = std::move(before->selection);
+      panel_ = std::move(before->panel);
+    }
+    prompter.Tell(refusal, kSystemTitle, PromptIcon::kWarning);
+    return Opened::kRefused;
+  }
+  ApplySettingsLines(lines, selection_, panel_);
+  SaveTemp();
+  return Opened::kLoaded;
 }
 
 }  // namespace kelto

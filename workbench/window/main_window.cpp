@@ -311,13 +311,16 @@ void TKelto3DMianFrm::SaveSettingsFile() {
 }
 
 void TKelto3DMianFrm::OpenSettingsFile() {
+  const ConditionFields fields_before = fields_;
   session_.ResetForOpen();
   fields_.Reset();
   Render();
   const std::string folder = (ProgramFolder() / "Schemas").string();
   const std::optional<std::string> path = files_.AskOpenPath({}, folder, kSettingsFileFilter);
   if (!path) return;
-  session_.OpenUserFile(*path, prompter_);
+  // A refused file brings the setup from before the reset back, the condition fields with it.
+  if (session_.OpenUserFile(*path, prompter_) == SettingsSession::Opened::kRefused)
+    fields_ = fields_before;
   ShowDrawTime();
   Render();
 }

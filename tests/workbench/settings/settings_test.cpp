@@ -267,7 +267,7 @@ TEST_F(SettingsTest, ResetClearsThePanelAndTheGroupTypeButKeepsBetTypeListAndSel
   // A file without "组选类型" then loads as "组合投注", and that is what a later save writes.
   const fs::path file = dir / "no_group_type.ksx";
   WriteGbk(file, {"[投注信息]", "[投注类型]", "类型=2"});
-  ASSERT_TRUE(session.OpenUserFile(file, prompter));
+  ASSERT_EQ(session.OpenUserFile(file, prompter), SettingsSession::Opened::kLoaded);
   EXPECT_EQ(selection.bet_type(), "组合投注");
   const Lines saved = BuildSettingsLines(selection, panel);
   EXPECT_NE(std::find(saved.begin(), saved.end(), "组选类型=0"), saved.end());
@@ -289,7 +289,7 @@ TEST_F(SettingsTest, UserFilesAskBeforeOverwritingAndReportMissingFiles) {
   EXPECT_EQ(Bytes(user), Bytes(dir / kTempSettingsName));
 
   prompter.Clear();
-  EXPECT_FALSE(session.OpenUserFile(dir / "absent.ksx", prompter));
+  EXPECT_EQ(session.OpenUserFile(dir / "absent.ksx", prompter), SettingsSession::Opened::kMissing);
   EXPECT_EQ(prompter.texts(), Lines{"文件不存在"});
 }
 

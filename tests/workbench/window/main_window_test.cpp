@@ -40,6 +40,7 @@
 #include "workbench/window/filter_tabs.h"
 #include "workbench/window/selection_panel.h"
 #include "workbench/selection/digit_pick.h"
+#include "workbench/settings/settings_format.h"
 #include "tests/support/widget_test_helpers.h"
 #include "ui/translations.h"
 
@@ -599,6 +600,71 @@ TEST_F(WorkbenchWindowTest, SettingsFilesAreChosenThroughTheFileDialogs) {
   EXPECT_EQ(w.selection_panel()->selection_field(Position::kHundreds)->text(), "135");
   EXPECT_EQ(files_.unanswered(), 1);
   EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+TEST_F(WorkbenchWindowTest, AFileThatIsNoSettingsFileIsRefusedAndTheSetupStays) {
+  TKelto3DMianFrm& w = Open();
+  SelectionPanel* s = w.selection_panel();
+  Choose(s->issue_box(), QStringLiteral("2024002"));
+  ASSERT_EQ(w.selection().issue(), "2024002");
+  w.selection().SetSelection(Position::kHundreds, "135");
+  const FilterTabs::RowWidgets& sum = w.filter_tabs()->row(kSumRow);
+  QTest::mouseClick(sum.enable, Qt::LeftButton);
+  Choose(sum.from, QStringLiteral("10"));
+  w.panel().SetTotalTolerance(true);
+  w.panel().SetTotalRange(1, 3);
+  ShowTab(2);
+  const FilterTabs::RowWidgets& tails = w.filter_tabs()->row(kSummValueRow);
+  QTest::mouseClick(tails.enable, Qt::LeftButton);
+  const std::vector<std::string> setup = BuildSettingsLines(w.selection(), w.panel());
+  ASSERT_TRUE(w.panel().row(kSumRow).on);
+  const fs::path temp = db_.dir() / "~Temp.ksx";
+  ASSERT_TRUE(text::WriteTextFile(temp, {"[投注信息]", "第一位(百)=7"}));
+
+  // Keys without any section: a note, or a settings file saved as UTF-8 and read as GBK.
+  const fs::path note = db_.dir() / "note.ksx";
+  ASSERT_TRUE(text::WriteTextFile(note, {"第一位(百)=0", "总容错=N"}));
+  const fs::path folder = db_.dir() / "folder.ksx";
+  fs::create_directories(folder);
+  const struct {
+    fs::path file;
+    std::string message;
+  } cases[] = {{note, "不是投注设置文件：文件中没有任何设置段。"}, {folder, "无法读取设置文件"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    prompter_.Clear();
+    files_.Script(c.file.string());
+    w.FindAction(QStringLiteral("调出投注设置"))->trigger();
+    ASSERT_EQ(prompter_.prompts().size(), 1u);
+    EXPECT_TRUE(prompter_.texts()[0].starts_with(c.message)) << prompter_.texts()[0];
+    EXPECT_EQ(prompter_.prompts()[0].title, kSystemTitle);
+    EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kWarning);
+    // Everything the reset before the dialog cleared is back, on the screen too.
+    EXPECT_EQ(w.selection().issue(), "2024002");
+    EXPECT_EQ(s->issue_box()->currentText(), "2024002");
+    EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
+    EXPECT_EQ(BuildSettingsLines(w.selection(), w.panel()), setup);
+    EXPECT_TRUE(sum.enable->isChecked());
+    EXPECT_EQ(sum.from->currentText(), "10");
+    EXPECT_TRUE(tails.enable->isChecked());
+    EXPECT_TRUE(tails.settings->isEnabled());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(text::ReadTextFile(temp, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[投注信息]", "第一位(百)=7"}));
+  }
+
+  // A settings file still replaces the setup, from the reset state.
+  prompter_.Clear();
+  const fs::path good = db_.dir() / "good.ksx";
+  ASSERT_TRUE(text::WriteTextFile(good, {"[投注号码]", "第二位(十)=4"}));
+  files_.Script(good.string());
+  w.FindAction(QStringLiteral("调出投注设置"))->trigger();
+  EXPECT_TRUE(prompter_.prompts().empty());
+  EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "");
+  EXPECT_EQ(s->selection_field(Position::kTens)->text(), "4");
+  EXPECT_EQ(w.selection().issue(), "2024003");
+  EXPECT_FALSE(sum.enable->isChecked());
+  EXPECT_FALSE(w.panel().total().on);
 }
 
 TEST_F(WorkbenchWindowTest, AMissingVersionFileIsReportedAndSkipsThatReload) {
