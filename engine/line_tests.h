@@ -61,6 +61,8 @@ bool TestAcLine(std::string_view line, std::string_view number);
 bool TestDigitCountLine(std::string_view line, std::string_view number);
 bool TestDistanceLine(std::string_view line, std::string_view number);
 bool TestRoadLine(std::string_view line, std::string_view number);
+// A 直选过滤 line headed "组6" or "组3" matches by group form: the bet's digits sorted equal a
+// listed number's, and the bet has three different digits (组6) or exactly two equal (组3).
 bool TestStraightLine(std::string_view line, std::string_view number);
 // These read the draws before the context's issue.
 bool TestTraitLine(std::string_view line, std::string_view number, const RunContext& context);

@@ -47,6 +47,26 @@ class TextList final : public LineEvaluator {
   std::vector<std::string> values_;
 };
 
+// A 直选过滤 line headed "组6" or "组3" (the group editor's labels): a bet matches a listed number
+// when their digits sorted are equal and the bet is of the label's kind (three different digits,
+// or exactly two equal).
+class GroupList final : public LineEvaluator {
+ public:
+  GroupList(bool (*kind)(std::string_view), std::vector<std::string> forms)
+      : kind_(kind), forms_(std::move(forms)) {}
+  bool Test(std::string_view number, const RunContext&) const override {
+    if (!kind_(number)) return false;
+    const std::string form = GroupForm(number);
+    for (const std::string& f : forms_)
+      if (f == form) return true;
+    return false;
+  }
+
+ private:
+  bool (*kind_)(std::string_view);
+  std::vector<std::string> forms_;
+};
+
 // The values of a numeric list, in order, up to the first one that is not a digit text: the walk of
 // the test ends there with the test failed, so later values can never make it hold.
 std::vector<std::string_view> DigitValues(std::string_view list) {
@@ -95,6 +115,22 @@ std::string_view StraightValues(std::string_view line) {
   return rest;
 }
 
+// The head of a 直选过滤 line: what stands between the kind's "|" and the first ":".
+std::string_view StraightHead(std::string_view line) {
+  std::string_view rest = SkipGbk(line, 2);
+  return rest.substr(0, rest.find(':'));
+}
+
+EvaluatorPtr Straight(std::string_view line) {
+  const std::string_view head = StraightHead(line);
+  bool (*kind)(std::string_view) = head == "组6" ? IsGroupSix : head == "组3" ? IsGroupThree : nullptr;
+  if (!kind) return Texts(nullptr, StraightValues(line), true);
+  std::vector<std::string> forms;
+  for (std::string_view v : DigitValues(StraightValues(line)))
+    if (!v.empty()) forms.push_back(SortDigitText(v));
+  return std::make_shared<GroupList>(kind, std::move(forms));
+}
+
 }  // namespace
 
 EvaluatorPtr CompileListLine(std::string_view line, LineTest test) {
@@ -113,7 +149,7 @@ EvaluatorPtr CompileListLine(std::string_view line, LineTest test) {
     case LineTest::kRoad:
       return Texts(Road012Pattern, after(8), true);
     case LineTest::kStraight:
-      return Texts(nullptr, StraightValues(line), true);
+      return Straight(line);
     // The three pattern lists do not check their values for digits.
     case LineTest::kOddEven:
       return Texts(OddEvenPattern, after(9), false);

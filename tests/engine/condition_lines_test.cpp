@@ -139,6 +139,22 @@ TEST_F(ConditionLinesTest, NumericLists) {
   });
 }
 
+TEST_F(ConditionLinesTest, GroupHeadsOfTheStraightRowMatchSortedDigits) {
+  Check({
+      {LineTest::kStraight, "K|组6:123,456", "312", true},
+      {LineTest::kStraight, "K|组6:123,456", "654", true},
+      {LineTest::kStraight, "K|组6:321", "123", true},  // listed unsorted
+      {LineTest::kStraight, "K|组6:123,456", "124", false},
+      {LineTest::kStraight, "K|组6:112", "121", false},  // a group-3 bet under 组6
+      {LineTest::kStraight, "K|组3:112", "211", true},
+      {LineTest::kStraight, "K|组3:112,111", "111", false},  // three equal digits are neither
+      {LineTest::kStraight, "K|组3:123", "321", false},
+      {LineTest::kStraight, "K|组6:x12,123", "123", false},  // the walk ends at a non-digit value
+      {LineTest::kStraight, "K|直选号码:123", "312", false},  // a plain head stays exact
+      {LineTest::kStraight, "K|组63:123", "312", false},
+  });
+}
+
 TEST_F(ConditionLinesTest, PatternLists) {
   Check({
       {LineTest::kOddEven, "K|奇偶型:奇偶偶,偶偶偶", "146", true},
