@@ -78,6 +78,14 @@ void EditorFrame::BuildSharedWidgets() {
   list_layout->setContentsMargins(0, 0, 0, 0);
   list_layout->addWidget(list_, 1);
   list_layout->addWidget(status_);
+  preview_ = new QLabel(QString::fromStdString(BetPreview::Caption(0, 0)), list_panel_);
+  preview_->setObjectName("previewLine");
+  list_layout->addWidget(preview_);
+  QAbstractItemModel* rows = list_->model();
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, signal, this, [this] { RefreshPreview(); });
+  connect(rows, &QAbstractItemModel::dataChanged, this, [this] { RefreshPreview(); });
+  connect(rows, &QAbstractItemModel::modelReset, this, [this] { RefreshPreview(); });
   // A click anywhere in the list, on a row or beside the rows, puts the selection back into the
   // controls; it runs once the list has updated its selection.
   list_->viewport()->installEventFilter(this);
@@ -125,7 +133,10 @@ void EditorFrame::BuildSharedWidgets() {
   connect(tolerance_box_, &QCheckBox::toggled, this, [this](bool on) {
     lower_->setEnabled(on);
     upper_->setEnabled(on);
+    RefreshPreview();
   });
+  for (QSpinBox* bound : {lower_, upper_})
+    connect(bound, &QSpinBox::valueChanged, this, [this] { RefreshPreview(); });
   bottom->addWidget(tolerance_box_);
   bottom->addWidget(lower_);
   bottom->addWidget(new QLabel(QString::fromUtf8("≤本级容错≤"), bottom_row_));
@@ -149,8 +160,20 @@ void EditorFrame::BuildSharedWidgets() {
 void EditorFrame::StartUp() {
   const std::filesystem::path temp = ProgramFolder() / kTempSettingsName;
   std::error_code ec;
-  if (!std::filesystem::exists(temp, ec)) return;
-  if (LoadEntryFrom(temp)) SetLoadedStatus();
+  if (std::filesystem::exists(temp, ec)) {
+    preview_bets_ = BetPreview::FromSettingsFile(temp);
+    if (LoadEntryFrom(temp)) SetLoadedStatus();
+  }
+  RefreshPreview();
+}
+
+void EditorFrame::RefreshPreview() {
+  // With no rows the editor switches its row off: every bet stays.
+  const std::vector<std::string> rows = Rows();
+  const std::size_t kept = rows.empty() ? preview_bets_.bet_count()
+                                        : preview_bets_.Kept(HandOverText(Band(), rows), info_.test);
+  preview_->setText(
+      QString::fromStdString(BetPreview::Caption(preview_bets_.bet_count(), kept)));
 }
 
 std::vector<std::string> EditorFrame::Rows() const {

@@ -10,6 +10,8 @@
 #include "editors/frame/editor_services.h"
 #include "editors/frame/file_map.h"
 #include "editors/frame/filter_entry.h"
+#include "editors/preview/bet_preview.h"
+#include "engine/line_tests.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,6 +36,8 @@ struct EditorInfo {
   bool exit_posts_cancel = true;
   // Adding, changing and deleting rows refresh the status line.
   bool refresh_status_after_edit = true;
+  // The row's line test, which the preview under the list judges the current bets with.
+  LineTest test = LineTest::kIntelligent;
 };
 
 class EditorFrame : public QDialog {
@@ -45,6 +49,8 @@ class EditorFrame : public QDialog {
 
   QListWidget* condition_list() const { return list_; }
   QLabel* status_line() const { return status_; }
+  // "当前号码 N 注，本行条件保留 M 注", following every change of the list and the band.
+  QLabel* preview_line() const { return preview_; }
   QRadioButton* keep_button() const { return keep_; }
   QRadioButton* remove_button() const { return remove_; }
   QCheckBox* tolerance_box() const { return tolerance_box_; }
@@ -53,7 +59,7 @@ class EditorFrame : public QDialog {
 
   // The buttons' work, callable directly.
   void Add();
-  void Modify();
+  virtual void Modify();
   void DeleteSelected();
   void DeleteAll();
   void Confirm();
@@ -84,6 +90,7 @@ class EditorFrame : public QDialog {
   QWidget* BottomRow() const { return bottom_row_; }
 
   void RefreshStatus();
+  void RefreshPreview();
   void SetLoadedStatus();
   Prompter& prompter() const { return *services_.prompter; }
   FileChooser& files() const { return *services_.files; }
@@ -111,6 +118,8 @@ class EditorFrame : public QDialog {
 
   QListWidget* list_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* preview_ = nullptr;
+  BetPreview preview_bets_;
   QRadioButton* keep_ = nullptr;
   QRadioButton* remove_ = nullptr;
   QCheckBox* tolerance_box_ = nullptr;

@@ -23,6 +23,7 @@ EditorInfo ConjunctionInfo() {
   info.caption = "关联过滤";
   info.message_base = "RealtionShip";
   info.help_page = "conjunction.html";
+  info.test = LineTest::kRelation;
   info.help_caption = "帮助?";
   info.max_bound = 100;
   info.exit_posts_cancel = false;

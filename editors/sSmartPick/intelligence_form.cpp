@@ -19,6 +19,7 @@ EditorInfo IntelligenceInfo() {
   info.caption = "智能过滤";
   info.message_base = "Intelligence";
   info.help_page = "aptitude.html";
+  info.test = LineTest::kIntelligent;
   info.max_bound = 32767;
   return info;
 }

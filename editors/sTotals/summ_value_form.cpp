@@ -20,6 +20,7 @@ EditorInfo SummValueInfo() {
   info.caption = "合值过滤";
   info.message_base = "SummValue";
   info.help_page = "chummage.html";
+  info.test = LineTest::kSumTail;
   info.max_bound = 100;
   return info;
 }
