@@ -22,9 +22,9 @@ constexpr std::array<GuideModule, 10> kGuideModules = {{
 
 // Registered but acted on by nobody in the workbench.
 constexpr std::string_view kQuietMessages[] = {
-    "Group",      "GroupCancel", "GroupNull", "FirCancel",  "SecCancel",   "ThirCancel",
-    "FrthCancel", "FiveCancel",  "SixCancel", "SevnCancel", "EightCancel", "NineCancel",
-    "Ten",        "TenCancel",   "TenNull",   "SetState",   "Cancel"};
+    "FirCancel",  "SecCancel",   "ThirCancel", "FrthCancel", "FiveCancel", "SixCancel",
+    "SevnCancel", "EightCancel", "NineCancel", "Ten",        "TenCancel",  "TenNull",
+    "SetState",   "Cancel"};
 
 }  // namespace
 
@@ -32,11 +32,13 @@ std::span<const RowModule> RowModules() {
   static const std::vector<RowModule> modules = [] {
     std::vector<RowModule> out;
     for (const FilterRowSpec& row : FilterRows()) {
-      const RowEditor& e = row.editor;
-      if (e.module.empty()) continue;
-      for (const EditorMessages& m : {e.messages, e.also}) {
-        if (!m.base.empty())
-          out.push_back({row.index, e.module, e.entry, e.args, m.base, m.cancel, m.null});
+      for (const RowEditor& e : {row.editor, row.second_editor}) {
+        if (e.module.empty()) continue;
+        for (const EditorMessages& m : {e.messages, e.also}) {
+          if (!m.base.empty())
+            out.push_back(
+                {row.index, e.module, e.entry, e.args, m.base, m.cancel, m.null, e.caption});
+        }
       }
     }
     return out;
@@ -49,6 +51,17 @@ const RowModule* FindRowModule(int row) {
     if (m.row == row) return &m;
   }
   return nullptr;
+}
+
+std::vector<const RowModule*> RowEditors(int row) {
+  std::vector<const RowModule*> editors;
+  for (const RowModule& m : RowModules()) {
+    if (m.row != row) continue;
+    bool known = false;
+    for (const RowModule* e : editors) known = known || e->name == m.name;
+    if (!known) editors.push_back(&m);
+  }
+  return editors;
 }
 
 std::span<const GuideModule> GuideModules() { return kGuideModules; }

@@ -22,6 +22,9 @@ struct RowModule {
   std::string_view base;
   std::string_view cancel;
   std::string_view null;
+  // What the menu of a row with two editors calls this one; empty for the row's own editor, which
+  // the menu calls by the row's key.
+  std::string_view caption;
 };
 
 // A guide step module under Bin/Guide/, opened by either of its two messages.
@@ -36,6 +39,8 @@ struct GuideModule {
 std::span<const RowModule> RowModules();
 // The module of a condition row; null for rows without one.
 const RowModule* FindRowModule(int row);
+// The editors a row's "设置" offers, each module once, its own first.
+std::vector<const RowModule*> RowEditors(int row);
 std::span<const GuideModule> GuideModules();
 
 // Every message name the workbench registers at start, in registration order.

@@ -66,6 +66,11 @@ constexpr FilterRowSpec ReadsHistory(FilterRowSpec row) {
   return row;
 }
 
+constexpr FilterRowSpec WithSecondEditor(FilterRowSpec row, RowEditor editor) {
+  row.second_editor = editor;
+  return row;
+}
+
 constexpr FilterRowSpec Hidden(FilterRowSpec row) {
   row.hidden = true;
   return row;
@@ -84,6 +89,8 @@ constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::
 //
 // "Character" is the trait editor's family; the same editor may also answer as "SttLeach".
 // "Orientataion" is the position editor's message name as the editor registers it.
+// "直选过滤" also opens the group-selection editor, whose labels "组6" and "组3" its line test reads
+// as group matches.
 // clang-format off
 constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Range(0, "奇数个数", "≤奇数个数≤", 0, 3, OddCount),
@@ -144,9 +151,11 @@ constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Condition(26, "012路", "０１２路", G::kE, T::kRoad, "012路",
               {"sRoads", "Get012FrmClass", A::kApplication,
                M("012", "012Cancel", "012Null"), {}}),
-    Condition(27, "直选过滤", "直选过滤", G::kE, T::kStraight, "直选过滤",
+    WithSecondEditor(Condition(27, "直选过滤", "直选过滤", G::kE, T::kStraight, "直选过滤",
               {"sStraight", "GetDirectFrmClass", A::kApplication,
-               M("Direct", "DirectCancel", "DirectNull"), {}}),
+               M("Direct", "DirectCancel", "DirectNull"), {}, {}}),
+              {"sComboSieve", "GetGroupFrmClass", A::kApplication,
+               M("Group", "GroupCancel", "GroupNull"), {}, "组选过滤"}),
     ReadsHistory(Condition(28, "关联过滤", "关联过滤", G::kE, T::kRelation, "关联过滤",
               {"sLinkage", "GetRelationShip", A::kApplication,
                M("RealtionShip", "RealtionShipCancel", "RealtionShipNull"), {}})),

@@ -46,6 +46,9 @@ struct RowEditor {
   ModuleArgs args = ModuleArgs::kApplication;
   EditorMessages messages;
   EditorMessages also;  // a second family the same editor may answer with; empty base: none
+  // A row's second editor: what the menu under the row's "设置" button calls it (the row's own
+  // editor is called by the row's key).
+  std::string_view caption;
 };
 
 // A range row's indicator of a bet, or a kill row's value of a bet as a single digit (-1 when it
@@ -66,6 +69,8 @@ struct FilterRowSpec {
   RowValue value = nullptr;           // range and kill rows
   std::optional<LineTest> line_test;  // condition rows: the test that judges each line
   RowEditor editor;                   // condition rows
+  // A second editor the row's "设置" button offers beside its own, in a menu; empty module: none.
+  RowEditor second_editor;
   // Reads draw history for every bet: while it is on, the filter run shows its wait dialog.
   bool reads_history = false;
   // Set by its own editor only; the panel does not show the row.

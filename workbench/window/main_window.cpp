@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -262,9 +263,24 @@ void TKelto3DMianFrm::Filter() {
 }
 
 void TKelto3DMianFrm::OpenRowEditor(int row) {
-  if (const RowModule* module = FindRowModule(row)) {
-    HostModule([&] { return CallRowModule(*module, &host_, selection_.issue()); });
+  const std::vector<const RowModule*> editors = RowEditors(row);
+  if (editors.empty()) return;
+  if (editors.size() == 1) return OpenRowModule(*editors.front());
+  QMenu menu(this);
+  menu.setObjectName("rowEditorMenu");
+  for (const RowModule* editor : editors) {
+    std::string_view caption = editor->caption;
+    if (caption.empty()) caption = FilterRow(row).key;
+    menu.addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
   }
+  QWidget* button = filter_tabs_->row(row).settings;
+  // The editor runs after the menu has closed.
+  if (QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height()))))
+    OpenRowModule(*editors[static_cast<std::size_t>(menu.actions().indexOf(chosen))]);
+}
+
+void TKelto3DMianFrm::OpenRowModule(const RowModule& module) {
+  HostModule([&] { return CallRowModule(module, &host_, selection_.issue()); });
 }
 
 void TKelto3DMianFrm::CheckOut() {

@@ -12,6 +12,7 @@
 #include "common/module_contract.h"
 #include "common/prompter.h"
 #include "workbench/host/condition_fields.h"
+#include "workbench/host/module_table.h"
 #include "workbench/host/web_links.h"
 #include "workbench/selection/filter_panel.h"
 #include "workbench/selection/number_selection.h"
@@ -49,7 +50,9 @@ class TKelto3DMianFrm : public QDialog {
   // The commands, as the menus, toolbar and buttons call them.
   void Generate();
   void Filter();
+  // A row with several editors ("直选过滤") first asks which, in a menu under its "设置" button.
   void OpenRowEditor(int row);
+  void OpenRowModule(const RowModule& module);
   void CheckOut();
   void PrizeQuery();
   void OpenHelp(std::string_view page);
