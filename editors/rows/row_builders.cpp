@@ -1,8 +1,10 @@
 // The builder of each plain condition row: heads and values exactly as the row's line test reads
 // them.
 #include <array>
+#include <set>
 
 #include "editors/rows/row_builder.h"
+#include "engine/indicators.h"
 
 namespace kelto::editors {
 namespace {
@@ -15,6 +17,25 @@ Names Triples(std::initializer_list<const char*> symbols) {
   for (const char* a : symbols)
     for (const char* b : symbols)
       for (const char* c : symbols) out.push_back(std::string(a) + b + c);
+  return out;
+}
+
+// The patterns of `pattern` that some number has: 上上上 never occurs, since no digit of a number
+// can lie above its own average on all three places.
+Names Occurring(Names patterns, std::string (*pattern)(std::string_view)) {
+  std::set<std::string> seen;
+  for (const std::string& number : AllNumbers()) seen.insert(pattern(number));
+  std::erase_if(patterns, [&seen](const std::string& p) { return !seen.count(p); });
+  return patterns;
+}
+
+// The values of `indicator` from `first` to `last` that some number has.
+Names OccurringValues(int first, int last, int (*indicator)(std::string_view)) {
+  std::set<int> seen;
+  for (const std::string& number : AllNumbers()) seen.insert(indicator(number));
+  Names out;
+  for (int v = first; v <= last; ++v)
+    if (seen.count(v)) out.push_back(std::to_string(v));
   return out;
 }
 
@@ -129,7 +150,8 @@ std::vector<RowBuilder> MakeBuilders() {
       Ticks("复隔中特征", "复隔中特征:", Triples({"复", "隔", "中"})),
       Ticks("邻孤传特征", "邻孤传特征:", Triples({"邻", "孤", "传"})),
       Ticks("升降平特征", "升降平特征:", Triples({"升", "平", "降"})),
-      Ticks("上下平特征", "上下平特征:", Triples({"上", "下", "平"})),
+      Ticks("上下平特征", "上下平特征:",
+            Occurring(Triples({"上", "下", "平"}), UpDownFlatPattern)),
       Ticks("大中小特征", "大中小特征:", Triples({"大", "中", "小"})),
   };
   trait.columns = 9;
@@ -175,7 +197,7 @@ std::vector<RowBuilder> MakeBuilders() {
   b.push_back(count);
 
   RowBuilder distance = Row("码距过滤", LineTest::kDistance, "code.html");
-  distance.choices = {Ticks("码距值", "码距值:", Range(0, 16))};
+  distance.choices = {Ticks("码距值", "码距值:", OccurringValues(0, 16, CodeDistance))};
   distance.columns = 9;
   distance.example = "K|码距值:5,6,7";
   b.push_back(distance);
