@@ -2,6 +2,7 @@
 // row's condition field shows the hand-over, ~Temp.ksx carries it back on activation, and a filter
 // run uses the rows.
 #include <QComboBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,6 +28,8 @@ using Strings = std::vector<std::string>;
 constexpr int kSummValueRow = 18;     // "合值过滤"
 constexpr int kRelationRow = 28;      // "关联过滤"
 constexpr int kIntelligenceRow = 29;  // "智能过滤"
+constexpr int kSumRow = 8;            // "和值过滤"
+constexpr int kStraightRow = 27;      // "直选过滤"
 
 
 template <typename W>
@@ -44,7 +47,7 @@ class WorkbenchEditorTest : public ::testing::Test {
     std::ofstream(folder / "Data" / "SoftInfo.xml")
         << "<SoftInfo><Version>1.0.0</Version><MainSite/><ForumSite/><StatSite/></SoftInfo>";
     fs::create_directories(folder / "Bin" / "Forms");
-    for (const char* module : {"sTotals", "sLinkage", "sSmartPick"}) {
+    for (const char* module : {"sTotals", "sLinkage", "sSmartPick", "sAddUp", "sComboSieve"}) {
       const std::string file = std::string(module) + ".so";
       fs::create_symlink(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / file,
                          folder / "Bin" / "Forms" / file);
@@ -63,18 +66,34 @@ class WorkbenchEditorTest : public ::testing::Test {
 
   // Switches the row on (its tab shown first) and presses its "设置" button.
   void Edit(int index, std::function<void(QWidget*)> drive) {
+    SwitchOn(index);
     const FilterTabs::RowWidgets& row = window_->filter_tabs()->row(index);
-    QTabWidget* tabs = window_->filter_tabs()->tabs();
-    for (int t = 0; t < tabs->count() && !row.settings->isVisible(); ++t) tabs->setCurrentIndex(t);
-    if (!row.enable->isChecked()) QTest::mouseClick(row.enable, Qt::LeftButton);
-    ASSERT_TRUE(row.settings->isEnabled());
     testing::WhenModalShown(std::move(drive));
     QTest::mouseClick(row.settings, Qt::LeftButton);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
 
+  void SwitchOn(int index) {
+    const FilterTabs::RowWidgets& row = window_->filter_tabs()->row(index);
+    QTabWidget* tabs = window_->filter_tabs()->tabs();
+    for (int t = 0; t < tabs->count() && !row.settings->isVisible(); ++t) tabs->setCurrentIndex(t);
+    if (!row.enable->isChecked()) QTest::mouseClick(row.enable, Qt::LeftButton);
+    ASSERT_TRUE(row.settings->isEnabled());
+  }
+
   std::string RowText(int index) const {
     return window_->filter_tabs()->row(index).text->toPlainText().toStdString();
+  }
+
+  // Hundreds 1 and 2, every tens digit, units 5: the bets 105 ... 295.
+  void GenerateTwentyBets() {
+    SelectionPanel* s = window_->selection_panel();
+    for (int d : {1, 2}) QTest::mouseClick(s->digit_button(Position::kHundreds, d), Qt::LeftButton);
+    for (int d = 0; d < 10; ++d)
+      QTest::mouseClick(s->digit_button(Position::kTens, d), Qt::LeftButton);
+    QTest::mouseClick(s->digit_button(Position::kUnits, 5), Qt::LeftButton);
+    window_->Generate();
+    ASSERT_EQ(GridBets().size(), 20u);
   }
 
   Strings GridBets() const {
@@ -141,6 +160,58 @@ TEST_F(WorkbenchEditorTest, ConditionsComposedInTheEditorsFilterTheBets) {
   w.Filter();
   EXPECT_EQ(GridBets(), (Strings{"155", "175"}));
   EXPECT_TRUE(prompter_.prompts().empty()) << prompter_.texts().front();
+}
+
+TEST_F(WorkbenchEditorTest, APlainRowsEditorFiltersAsItsPreviewSaid) {
+  Open();
+  GenerateTwentyBets();
+  std::string preview;
+  Edit(kSumRow, [&preview](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "和值过滤");
+    Find<QCheckBox>(dialog, "value_10")->click();
+    Find<QCheckBox>(dialog, "value_11")->click();
+    Find<QPushButton>(dialog, "addButton")->click();
+    preview = Find<QLabel>(dialog, "previewLine")->text().toStdString();
+    Find<QPushButton>(dialog, "confirmButton")->click();
+  });
+  EXPECT_EQ(RowText(kSumRow), "K|和值为:10,11");
+  window_->Filter();
+  EXPECT_EQ(GridBets(), (Strings{"145", "155", "235", "245"}));
+  EXPECT_EQ(preview, "当前号码 20 注，本行条件保留 4 注");
+}
+
+TEST_F(WorkbenchEditorTest, TheStraightRowOffersTheGroupEditorWhoseConditionsKeepGroupForms) {
+  Open();
+  GenerateTwentyBets();
+  // "设置" of 直选过滤 asks which editor; the group editor is the second.
+  auto* timer = new QTimer(window_.get());
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    timer->stop();
+    Strings captions;
+    for (QAction* a : menu->actions()) captions.push_back(a->text().toStdString());
+    EXPECT_EQ(captions, (Strings{"直选过滤", "组选过滤"}));
+    testing::WhenModalShown([](QWidget* dialog) {
+      EXPECT_EQ(dialog->objectName().toStdString(), "TGroupFilter");
+      QListWidget* numbers = Find<QListWidget>(dialog, "numberList");
+      numbers->addItem("541");
+      numbers->addItem("552");
+      Find<QPushButton>(dialog, "addButton")->click();
+      Find<QPushButton>(dialog, "confirmButton")->click();
+    });
+    menu->setActiveAction(menu->actions().at(1));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  SwitchOn(kStraightRow);
+  timer->start();
+  QTest::mouseClick(window_->filter_tabs()->row(kStraightRow).settings, Qt::LeftButton);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(RowText(kStraightRow), "K|组6:541,552");
+  // 145 is 541's group form; 255 is a group-3 bet, which 组6 does not keep.
+  window_->Filter();
+  EXPECT_EQ(GridBets(), (Strings{"145"}));
 }
 
 }  // namespace
