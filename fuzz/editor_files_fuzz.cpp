@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "editors/frame/filter_entry.h"
+#include "editors/rows/row_builder.h"
 #include "editors/sLinkage/relation_condition_text.h"
 #include "editors/sSmartPick/category_condition.h"
 #include "editors/sTotals/sum_tail_condition.h"
@@ -27,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> copy = lines;
     ed::PlaceFilterEntry(copy, key, content.band.value_or(ed::ToleranceBand{}), content.conditions);
   }
-  for (const std::string& line : lines) (void)ed::ParseRelationRow(line);
+  for (const std::string& line : lines) {
+    (void)ed::ParseRelationRow(line);
+    // A typed or loaded line, read by every plain row's parser; what it accepts composes back.
+    for (const ed::RowBuilder& builder : ed::RowBuilders()) {
+      ed::RowInput input;
+      std::string error;
+      if (ed::ParseRowLine(builder, line, input, error)) (void)ed::ComposeRowLine(builder, input);
+    }
+  }
   return 0;
 }

@@ -2,6 +2,7 @@
 // reads back into the same content, and malformed lines are refused with a reason.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,10 @@ TEST_F(RowBuilderTest, EveryRowWithoutAnEditorOfItsOwnHasABuilder) {
                             m.name == "sSmartPick" || m.name == "sLinkagePlus";
     const RowBuilder* b = FindRowBuilder(key);
     EXPECT_EQ(b != nullptr, !own_editor) << key;
-    if (b) EXPECT_EQ(b->test, LineTestOfRow(key)) << key;
+    if (!b) continue;
+    EXPECT_EQ(b->test, LineTestOfRow(key)) << key;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KELTO_APP_DIR) / "Help" / b->help_page))
+        << b->help_page;
   }
 }
 
