@@ -48,7 +48,7 @@ TRowConditionForm::TRowConditionForm(const RowBuilder& builder, QWidget* parent,
       builder_(builder),
       max_count_(max_count > 0 ? std::min(max_count, builder.max_count) : builder.max_count) {
   setObjectName("TRowConditionForm");
-  setMinimumSize(720, 420);
+  setMinimumSize(760, 420);
 
   auto* values = new QGroupBox(QString::fromUtf8("第一步：选取条件"), this);
   auto* values_layout = new QVBoxLayout(values);

@@ -154,7 +154,7 @@ std::vector<RowBuilder> MakeBuilders() {
             Occurring(Triples({"上", "下", "平"}), UpDownFlatPattern)),
       Ticks("大中小特征", "大中小特征:", Triples({"大", "中", "小"})),
   };
-  trait.columns = 9;
+  trait.columns = 6;
   trait.example = "K|大中小特征:小大大,大大小";
   b.push_back(trait);
 
@@ -216,7 +216,7 @@ std::vector<RowBuilder> MakeBuilders() {
   RowBuilder position = Row("定位过滤", LineTest::kPositionTrait, "orientation.html", "位置");
   for (const char* word : {"百位过滤", "十位过滤", "个位过滤"})
     position.choices.push_back(Ticks(word, std::string(word) + ":", PositionItems()));
-  position.columns = 6;
+  position.columns = 4;
   position.example = "K|十位过滤:奇偶-奇,大小-大";
   b.push_back(position);
 
