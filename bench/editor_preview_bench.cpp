@@ -32,7 +32,7 @@ void BM_PreviewOfRow(benchmark::State& state) {
   state.SetLabel(builder.row_key + " " + builder.example);
   std::size_t kept = 0;
   for (auto _ : state) {
-    kept = preview.Kept(builder.example, builder.test);
+    kept = preview.Kept(builder.example, kelto::editors::BuilderTest(builder));
     benchmark::DoNotOptimize(kept);
   }
   state.counters["kept"] = static_cast<double>(kept);

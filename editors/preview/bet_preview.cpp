@@ -1,7 +1,5 @@
 #include "editors/preview/bet_preview.h"
 
-#include <charconv>
-
 #include "common/text.h"
 #include "common/text_file.h"
 #include "database/draw_history_reader.h"
@@ -14,16 +12,13 @@ namespace kelto::editors {
 namespace {
 
 std::int64_t IssueNumber(std::string_view issue) {
-  issue = text::Trim(issue);
-  std::int64_t value = 0;
-  auto [ptr, ec] = std::from_chars(issue.data(), issue.data() + issue.size(), value);
-  if (issue.empty() || ec != std::errc() || ptr != issue.data() + issue.size()) return 0;
-  return value;
+  return text::ParseDecimal<std::int64_t>(text::Trim(issue)).value_or(0);
 }
 
 }  // namespace
 
-BetPreview::BetPreview() : context_(std::make_unique<RunContext>(0, std::span<const DrawRecord>{})) {}
+BetPreview::BetPreview()
+    : context_(std::make_unique<RunContext>(0, std::span<const DrawRecord>{})) {}
 
 BetPreview::BetPreview(std::vector<std::string> bets, std::int64_t issue, DrawHistory earlier)
     : bets_(std::move(bets)), issue_(issue), earlier_(std::move(earlier)) {
@@ -46,8 +41,7 @@ BetPreview BetPreview::FromSettingsFile(const std::filesystem::path& settings) {
   const std::string& h = selection.selection(Position::kHundreds);
   const std::string& t = selection.selection(Position::kTens);
   const std::string& u = selection.selection(Position::kUnits);
-  if (h.empty() || t.empty() || u.empty() || !IsDigitText(h) || !IsDigitText(t) ||
-      !IsDigitText(u))
+  if (h.empty() || t.empty() || u.empty() || !IsDigitText(h) || !IsDigitText(t) || !IsDigitText(u))
     return {};
   std::vector<std::string> bets = GenerateBets(h, t, u, selection.bet_type());
   const std::int64_t issue = IssueNumber(selection.issue());

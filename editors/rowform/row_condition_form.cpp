@@ -14,9 +14,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "workbench/host/module_table.h"
-#include "workbench/selection/filter_rows.h"
-
 namespace kelto::editors {
 namespace {
 
@@ -35,10 +32,10 @@ std::vector<std::string> SplitTyped(const QString& text) {
 EditorInfo RowEditorInfo(const RowBuilder& builder) {
   EditorInfo info;
   info.caption = builder.row_key;
-  if (const RowModule* module = FindRowModule(FindFilterRow(builder.row_key)))
-    info.message_base = std::string(module->base);
+  const FilterRowSpec& row = BuilderRow(builder);
+  info.message_base = std::string(row.editor.messages.base);
   info.help_page = builder.help_page;
-  info.test = builder.test;
+  info.test = BuilderTest(builder);
   info.max_bound = 100;
   return info;
 }
@@ -213,7 +210,8 @@ void TRowConditionForm::ShowInput(const RowInput& input) {
     case ValueKind::kDigitSets:
       for (std::size_t s = 0; s < page.digits.size() && s < input.values.size(); ++s)
         for (char c : input.values[s])
-          if (c >= '0' && c <= '9') page.digits[s][static_cast<std::size_t>(c - '0')]->setChecked(true);
+          if (c >= '0' && c <= '9')
+            page.digits[s][static_cast<std::size_t>(c - '0')]->setChecked(true);
       break;
     case ValueKind::kNumbers:
     case ValueKind::kWildcards: {

@@ -37,9 +37,9 @@ class TRowConditionForm : public EditorFrame {
 
  private:
   struct Page {
-    std::vector<QCheckBox*> ticks;                  // kTicks
-    std::vector<std::vector<QCheckBox*>> digits;    // kDigitSets: [set][digit]
-    QLineEdit* text = nullptr;                      // kNumbers, kWildcards
+    std::vector<QCheckBox*> ticks;                // kTicks
+    std::vector<std::vector<QCheckBox*>> digits;  // kDigitSets: [set][digit]
+    QLineEdit* text = nullptr;                    // kNumbers, kWildcards
   };
   QWidget* BuildPage(const BuilderChoice& choice, Page& page);
   QWidget* BuildExtra();
@@ -56,7 +56,8 @@ class TRowConditionForm : public EditorFrame {
   QLineEdit* typed_ = nullptr;
 };
 
-// The editor info of a row: its key as caption, its message family, its help page and test.
+// The editor info of a row: its key as caption, its help page, and from the row registry its
+// editor's message family and its line test.
 EditorInfo RowEditorInfo(const RowBuilder& builder);
 
 }  // namespace kelto::editors

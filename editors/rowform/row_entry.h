@@ -1,38 +1,37 @@
 #pragma once
 
 #include <QApplication>
-#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/host.h"
+#include "common/module_contract.h"
 #include "common/short_string.h"
-#include "editors/frame/editor_entry.h"
+#include "common/text.h"
 #include "editors/rowform/row_condition_form.h"
 
-// The body of a plain row's editor module: the row's form, run modally over the host's window.
+// The body of a plain row's editor module: the form of the row whose editor the registry names
+// `module`, run modally over the host's window. An error inside is reported naming the module and
+// the entry returns as if the module were missing.
 namespace kelto::editors {
 
-// `count`: the drawn issues handed to the 历史开奖 editor, which caps its count with it.
-inline void RunRowEditor(HostApplication* host, std::string_view row_key,
-                         const ShortString* count = nullptr) {
+// `text`: what the entry gets after the host. For a row whose editor takes the drawn issue count
+// (历史开奖) it caps the form's count; other rows ignore it.
+inline void RunRowEditor(std::string_view module, HostApplication* host,
+                         const ShortString* text = nullptr) {
   if (!QApplication::instance()) return;
-  const RowBuilder* builder = FindRowBuilder(row_key);
-  if (!builder) return;
-  try {
-    if (host && host->icon) QApplication::setWindowIcon(*host->icon);
+  GuardEntry(module, [&] {
+    const RowBuilder* builder = FindModuleBuilder(module);
+    if (!builder) throw std::logic_error("没有“" + std::string(module) + "”的条件编辑器。");
     int max_count = 0;
-    if (count) {
-      const std::string text = count->ToUtf8();
-      if (!text.empty() && text.size() < 9 &&
-          text.find_first_not_of("0123456789") == std::string::npos)
-        max_count = std::stoi(text);
-    }
+    if (text && BuilderRow(*builder).editor.args == ModuleArgs::kApplicationCount)
+      max_count = text::ParseDecimal<int>(text::Trim(text->ToUtf8())).value_or(0);
+    if (host && host->icon) QApplication::setWindowIcon(*host->icon);
     TRowConditionForm form(*builder, host ? host->main_window : nullptr, max_count);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.exec();
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace kelto::editors

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/line_tests.h"
+#include "workbench/selection/row_registry.h"
 
 // What the condition editors of the plain rows know about their row: the line shapes its line test
-// reads and the values it can match. One generic form is built from each description; the
-// description also composes a line from the form's input and reads a line back (typed or clicked),
-// refusing what the row's test cannot read.
+// reads and the values it can match. Everything else about the row (its line test, its editor
+// module, entry and messages) is the row registry's. One generic form is built from each
+// description; the description also composes a line from the form's input and reads a line back
+// (typed or clicked), refusing what the row's test cannot read.
 namespace kelto::editors {
 
 // How a choice's values are picked.
@@ -28,20 +30,19 @@ enum class LineExtra {
   kDigitBounds,  // ",G个" + lower + "-" + upper, single digits (条件过滤)
 };
 
-// One way of writing the row's lines: a head and its values. A row with several choices (categories,
-// families, pair modes, positions) shows a chooser.
+// One way of writing the row's lines: a head and its values. A row with several choices
+// (categories, families, pair modes, positions) shows a chooser.
 struct BuilderChoice {
   std::string label;  // what the chooser shows
   std::string head;   // written after "K|" or "D|", ":" included, e.g. "基本类型:"
   ValueKind kind = ValueKind::kTicks;
-  std::vector<std::string> names;  // kTicks: the values offered, in line order
-  int digit_sets = 1;              // kDigitSets
+  std::vector<std::string> names;       // kTicks: the values offered, in line order
+  int digit_sets = 1;                   // kDigitSets
   std::vector<std::string> set_labels;  // kDigitSets: a caption per set ("百位", ...)
 };
 
 struct RowBuilder {
   std::string row_key;  // the condition row, also the editor's caption and section key
-  LineTest test;
   std::string help_page;
   std::string choice_caption;  // the chooser's label; shown only with more than one choice
   std::vector<BuilderChoice> choices;
@@ -55,6 +56,13 @@ struct RowBuilder {
 std::span<const RowBuilder> RowBuilders();
 // The builder of a row, null when it has none.
 const RowBuilder* FindRowBuilder(std::string_view row_key);
+// The builder of the row whose editor is `module`, null when it has none.
+const RowBuilder* FindModuleBuilder(std::string_view module);
+
+// The registry row a builder edits. Every builder's key names a condition row.
+const FilterRowSpec& BuilderRow(const RowBuilder& builder);
+// That row's line test.
+LineTest BuilderTest(const RowBuilder& builder);
 
 // The content of one line, as the form holds it.
 struct RowInput {

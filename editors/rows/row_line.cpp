@@ -1,6 +1,8 @@
 // Composing a plain row's line from the form's content and reading it back.
 #include <algorithm>
+#include <optional>
 
+#include "common/text.h"
 #include "editors/rows/row_builder.h"
 #include "engine/indicators.h"
 
@@ -14,17 +16,6 @@ std::string Join(const std::vector<std::string>& values) {
     out += values[i];
   }
   return out;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find(separator, start);
-    out.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return out;
-    start = end + 1;
-  }
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -89,14 +80,14 @@ bool ReadExtra(const RowBuilder& builder, std::string_view& values_text, RowInpu
   if (builder.extra == LineExtra::kCount) {
     std::size_t colon = values_text.rfind(':');
     std::string_view count = colon == std::string_view::npos ? "" : values_text.substr(colon + 1);
-    int n = 0;
-    bool ok = !count.empty() && count.size() <= 5 && std::all_of(count.begin(), count.end(), IsDigit);
-    if (ok) n = std::stoi(std::string(count));
-    if (!ok || n < 1 || n > builder.max_count) {
+    // Digits only: ParseDecimal alone would take a sign.
+    const bool digits = std::all_of(count.begin(), count.end(), IsDigit);
+    const std::optional<int> n = digits ? text::ParseDecimal<int>(count) : std::nullopt;
+    if (!n || *n < 1 || *n > builder.max_count) {
       error = "条件末尾应为“:”和期数（1-" + std::to_string(builder.max_count) + "）。";
       return false;
     }
-    input.count = n;
+    input.count = *n;
     values_text = values_text.substr(0, colon);
   } else if (builder.extra == LineExtra::kDigitBounds) {
     std::size_t g = values_text.find(",G个");
@@ -164,7 +155,7 @@ bool ParseRowLine(const RowBuilder& builder, std::string_view raw, RowInput& inp
   const BuilderChoice& choice = builder.choices[static_cast<std::size_t>(found)];
   std::string_view values_text = rest.substr(choice.head.size());
   if (!ReadExtra(builder, values_text, input, error)) return false;
-  input.values = Split(values_text, ',');
+  for (std::string_view value : text::Split(values_text, ',')) input.values.emplace_back(value);
   return CheckValues(choice, input.values, error);
 }
 

@@ -1,5 +1,7 @@
-// The editors' preview: the bets of the setup in ~Temp.ksx, and how many of them a row's text keeps,
-// the same count a filter run with only that row switched on leaves.
+// The editors' preview: the bets of the setup in ~Temp.ksx, and how many of them a row's text
+// keeps, the same count a filter run with only that row switched on leaves.
+#include "editors/preview/bet_preview.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +10,10 @@
 
 #include "common/prompter.h"
 #include "common/text_file.h"
-#include "editors/preview/bet_preview.h"
 #include "engine/indicators.h"
 #include "tests/engine/condition_fixture.h"
 #include "workbench/filterrun/filter_run.h"
-#include "workbench/selection/filter_rows.h"
+#include "workbench/selection/row_registry.h"
 
 namespace kelto::editors {
 namespace {
@@ -41,7 +42,7 @@ TEST(BetPreview, CountsWhatAFilterRunWithTheRowAloneLeaves) {
     ScriptedPrompter prompter;
     const std::size_t survivors =
         FilterBets(bets, panel, std::to_string(testing::kNextIssue), history, prompter).size();
-    EXPECT_EQ(preview.Kept(r.text, *LineTestOfRow(r.row)), survivors);
+    EXPECT_EQ(preview.Kept(r.text, *FilterRow(index).line_test), survivors);
     EXPECT_LT(survivors, bets.size());
   }
   // No condition: everything stays.
@@ -57,8 +58,8 @@ TEST(BetPreview, TakesTheBetsFromTheSelectionAndBetTypeOfTheSettingsFile) {
     return BetPreview::FromSettingsFile(file).bets();
   };
   using Strings = std::vector<std::string>;
-  const Strings direct = {"[投注信息]", "投注期号=2024013",  "[投注号码]", "第一位(百)=12",
-                          "第二位(十)=3", "第三位(个)=34", "[投注类型]", "类型=1"};
+  const Strings direct = {"[投注信息]",   "投注期号=2024013", "[投注号码]", "第一位(百)=12",
+                          "第二位(十)=3", "第三位(个)=34",    "[投注类型]", "类型=1"};
   EXPECT_EQ(bets_of(direct), (Strings{"133", "134", "233", "234"}));
   Strings group = direct;
   group.back() = "类型=2";

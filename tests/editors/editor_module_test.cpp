@@ -2,11 +2,15 @@
 // while it runs modally, and what it hands back (~Temp.ksx, the FileMap text, the message) is
 // judged by the filter engine as the filter run would judge it.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 #include <functional>
 
 #include "common/host.h"
+#include "common/module_contract.h"
 #include "common/modules.h"
+#include "common/short_string.h"
 #include "engine/run_context.h"
 #include "tests/editors/editor_dialog_fixture.h"
 #include "tests/support/widget_test_helpers.h"
@@ -122,6 +126,45 @@ TEST_F(EditorModuleTest, ExitFromTheEntryPostsCancelAndWritesNothing) {
   entry(&host_);
   EXPECT_FALSE(std::filesystem::exists(Temp()));
   EXPECT_EQ(Posted(), Strings{"SummValueCancel"});
+}
+
+// The modules are built from the registry's names: a renamed entry or a module left out of the
+// build would leave a "设置" button that opens nothing.
+TEST_F(EditorModuleTest, EveryEditorTheRegistryNamesIsBuiltWithItsEntry) {
+  for (const FilterRowSpec& row : FilterRows()) {
+    for (const RowEditor& editor : {row.editor, row.second_editor}) {
+      if (editor.module.empty() || editor.module == "sLinkagePlus") continue;  // not written yet
+      const modules::EntryLookup found = modules::FindEntry(
+          std::filesystem::path(KELTO_APP_DIR) / modules::ModulePath("Forms", editor.module),
+          editor.entry);
+      EXPECT_EQ(found.status, modules::LoadStatus::kOk) << editor.module << ": " << found.error;
+    }
+  }
+}
+
+// A plain row's module: the history count it is handed caps the form's count, and the line it
+// hands back carries the registry's message family.
+TEST_F(EditorModuleTest, HistoryEditorTakesItsCountFromTheHostAndAnswersAsHistory) {
+  auto* entry = Entry<ApplicationTextEntry>("sPastCut", "GetHistoryFrmClass");
+  ASSERT_NE(entry, nullptr);
+  int max_count = 0;
+  testing::WhenModalShown([&max_count](QWidget* dialog) {
+    auto* count = Find<QSpinBox>(dialog, "countBox");
+    max_count = count->maximum();
+    count->setValue(7);
+    dialog->findChild<QLineEdit*>("typedLine")->setText("D|0:直选类型:3");
+    Find<QPushButton>(dialog, "addButton")->click();
+    Find<QPushButton>(dialog, "confirmButton")->click();
+  });
+  const ShortString drawn = ShortString::FromUtf8(" 40 ");
+  entry(&host_, &drawn);
+
+  EXPECT_EQ(max_count, 40);
+  EXPECT_EQ(HandedOver(), "D|0:直选类型:3");
+  EXPECT_EQ(Posted(), Strings{"History"});
+  const std::vector<DrawRecord> drawn_before = {{2024009, "145", "", "", "", ""}};
+  EXPECT_FALSE(Holds("历史开奖", HandedOver(), "145", drawn_before));
+  EXPECT_TRUE(Holds("历史开奖", HandedOver(), "154", drawn_before));
 }
 
 }  // namespace

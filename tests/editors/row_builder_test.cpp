@@ -1,18 +1,19 @@
 // The plain rows' builders: every line they compose is read by the row's own line test as meant,
 // reads back into the same content, and malformed lines are refused with a reason.
+#include "editors/rows/row_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "editors/rows/row_builder.h"
 #include "engine/condition_line.h"
 #include "engine/indicators.h"
 #include "engine/run_context.h"
 #include "tests/engine/condition_fixture.h"
 #include "workbench/host/module_table.h"
-#include "workbench/selection/filter_rows.h"
+#include "workbench/selection/row_registry.h"
 
 namespace kelto::editors {
 namespace {
@@ -24,7 +25,7 @@ class RowBuilderTest : public ::testing::Test {
   RunContext context_{history_, testing::kNextIssue};
 
   bool Holds(const RowBuilder& b, const std::string& line, std::string_view number) const {
-    return CompiledLine::Compile(line, b.test).Holds(number, context_);
+    return CompiledLine::Compile(line, BuilderTest(b)).Holds(number, context_);
   }
 };
 
@@ -108,7 +109,7 @@ TEST_F(RowBuilderTest, EveryOfferedValueKeepsSomeNumber) {
         RowInput input = In(static_cast<int>(c), {name});
         input.count = 12;
         const std::string line = ComposeRowLine(b, input);
-        const CompiledLine compiled = CompiledLine::Compile(line, b.test);
+        const CompiledLine compiled = CompiledLine::Compile(line, BuilderTest(b));
         bool some = false;
         for (const std::string& n : numbers) some = some || compiled.Holds(n, context_);
         EXPECT_TRUE(some) << line;
@@ -121,13 +122,14 @@ TEST_F(RowBuilderTest, EveryRowWithoutAnEditorOfItsOwnHasABuilder) {
   for (const RowModule& m : RowModules()) {
     const std::string_view key = FilterRow(m.row).key;
     if (m.name == "sComboSieve") continue;  // the second editor of 直选过滤
-    const bool own_editor = m.name == "sTotals" || m.name == "sLinkage" ||
-                            m.name == "sSmartPick" || m.name == "sLinkagePlus";
+    const bool own_editor = m.name == "sTotals" || m.name == "sLinkage" || m.name == "sSmartPick" ||
+                            m.name == "sLinkagePlus";
     const RowBuilder* b = FindRowBuilder(key);
     EXPECT_EQ(b != nullptr, !own_editor) << key;
     if (!b) continue;
-    EXPECT_EQ(b->test, LineTestOfRow(key)) << key;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KELTO_APP_DIR) / "Help" / b->help_page))
+    EXPECT_EQ(FindModuleBuilder(m.name), b) << m.name;
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(KELTO_APP_DIR) / "Help" / b->help_page))
         << b->help_page;
   }
 }

@@ -22,9 +22,9 @@ constexpr std::array<GuideModule, 10> kGuideModules = {{
 
 // Registered but acted on by nobody in the workbench.
 constexpr std::string_view kQuietMessages[] = {
-    "FirCancel",  "SecCancel",   "ThirCancel", "FrthCancel", "FiveCancel", "SixCancel",
-    "SevnCancel", "EightCancel", "NineCancel", "Ten",        "TenCancel",  "TenNull",
-    "SetState",   "Cancel"};
+    "FirCancel", "SecCancel",  "ThirCancel",  "FrthCancel", "FiveCancel",
+    "SixCancel", "SevnCancel", "EightCancel", "NineCancel", "Ten",
+    "TenCancel", "TenNull",    "SetState",    "Cancel"};
 
 }  // namespace
 
