@@ -235,10 +235,8 @@ const RowBuilder* FindRowBuilder(std::string_view row_key) {
 }
 
 const RowBuilder* FindModuleBuilder(std::string_view module) {
-  for (const FilterRowSpec& row : FilterRows()) {
-    if (row.editor.module == module) return FindRowBuilder(row.key);
-  }
-  return nullptr;
+  const FilterRowSpec* row = FindEditorRow(module);
+  return row && row->editor.module == module ? FindRowBuilder(row->key) : nullptr;
 }
 
 const FilterRowSpec& BuilderRow(const RowBuilder& builder) {

@@ -12,6 +12,7 @@
 
 #include "common/program_folder.h"
 #include "editors/frame/delimited_text.h"
+#include "workbench/selection/row_registry.h"
 #include "workbench/selection/scheme_file.h"
 
 namespace kelto::editors {
@@ -24,7 +25,8 @@ constexpr char kSchemeFilter[] = "投注方案文件(*.txt);;投注方案文件(
 EditorInfo GroupInfo() {
   EditorInfo info;
   info.caption = "组选过滤";
-  info.message_base = "Group";
+  if (const RowEditor* editor = FindRowEditor("sComboSieve"))
+    info.message_base = std::string(editor->messages.base);
   info.help_page = "group.html";
   info.max_bound = 32767;
   info.test = LineTest::kStraight;
@@ -109,8 +111,7 @@ std::vector<std::string> TGroupFilter::Numbers(bool selected_only) const {
 }
 
 std::optional<std::string> TGroupFilter::Condition(const std::vector<std::string>& numbers) {
-  return std::string(keep_button()->isChecked() ? "K|" : "D|") + TypeLabel() + ":" +
-         Join(numbers);
+  return std::string(keep_button()->isChecked() ? "K|" : "D|") + TypeLabel() + ":" + Join(numbers);
 }
 
 std::optional<std::string> TGroupFilter::BuildCondition() {

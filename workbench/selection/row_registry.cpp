@@ -87,10 +87,15 @@ constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::
 // run, the settings file, the tolerance list, the editor hosting and its messages, the validation)
 // reads the row from here. Keep each group's rows together: the panel shows a group as a block.
 //
+// The editors' modules named here are built by editors/rowform/CMakeLists.txt, which reads this
+// table's editor entries ({"module", "entry", A::kArgs, ...}; keep them on that one line): a module
+// without a folder of its own under editors/ is a plain row's form, built from the row's builder in
+// editors/rows.
+//
 // "Character" is the trait editor's family; the same editor may also answer as "SttLeach".
 // "Orientataion" is the position editor's message name as the editor registers it.
-// "直选过滤" also opens the group-selection editor, whose labels "组6" and "组3" its line test reads
-// as group matches.
+// "直选过滤" also opens the group-selection editor, whose labels "组6" and "组3" its line test
+// reads as group matches.
 // clang-format off
 constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Range(0, "奇数个数", "≤奇数个数≤", 0, 3, OddCount),
@@ -186,6 +191,20 @@ int FindFilterRow(std::string_view key) {
     if (row.key == key) return row.index;
   }
   return -1;
+}
+
+const FilterRowSpec* FindEditorRow(std::string_view module) {
+  for (const FilterRowSpec& row : kRows) {
+    if (!module.empty() && (row.editor.module == module || row.second_editor.module == module))
+      return &row;
+  }
+  return nullptr;
+}
+
+const RowEditor* FindRowEditor(std::string_view module) {
+  const FilterRowSpec* row = FindEditorRow(module);
+  if (!row) return nullptr;
+  return row->editor.module == module ? &row->editor : &row->second_editor;
 }
 
 std::pair<int, int> GroupRows(RowGroup group) {

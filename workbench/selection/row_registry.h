@@ -86,6 +86,10 @@ std::span<const FilterRowSpec, kRowCount> FilterRows();
 const FilterRowSpec& FilterRow(int index);
 // The index of the row with this key, or -1.
 int FindFilterRow(std::string_view key);
+// The row whose own or second editor is the module `module`, or null.
+const FilterRowSpec* FindEditorRow(std::string_view module);
+// That editor, or null.
+const RowEditor* FindRowEditor(std::string_view module);
 // The rows of a group, first and last index (inclusive); groups are contiguous.
 std::pair<int, int> GroupRows(RowGroup group);
 std::string_view GroupTab(RowGroup group);

@@ -202,6 +202,23 @@ TEST(ModuleTable, EveryEditorRowAndMessageIsKnown) {
   EXPECT_EQ(FindRowModule(31)->args, ModuleArgs::kIssueApplication);
   EXPECT_EQ(FindRowModule(2), nullptr);
 
+  // The straight row's second editor: offered after its own, each module once (the trait editor
+  // answers with two families but is one editor).
+  const std::vector<const RowModule*> straight = RowEditors(27);
+  ASSERT_EQ(straight.size(), 2u);
+  EXPECT_EQ(straight[0]->name, "sStraight");
+  EXPECT_EQ(straight[0]->caption, "");
+  EXPECT_EQ(straight[1]->name, "sComboSieve");
+  EXPECT_EQ(straight[1]->caption, "组选过滤");
+  EXPECT_EQ(straight[1]->base, "Group");
+  EXPECT_EQ(FindRowModule(27), straight[0]);
+  EXPECT_EQ(RowEditors(11).size(), 1u);
+  EXPECT_EQ(FindEditorRow("sComboSieve"), &FilterRow(27));
+  EXPECT_EQ(FindRowEditor("sComboSieve"), &FilterRow(27).second_editor);
+  EXPECT_EQ(FindRowEditor("sAddUp"), &FilterRow(8).editor);
+  EXPECT_EQ(FindRowEditor(""), nullptr);
+  EXPECT_EQ(FindRowEditor("sNone"), nullptr);
+
   const std::vector<std::string> names = WorkbenchMessageNames();
   const std::set<std::string> unique(names.begin(), names.end());
   for (const char* name : {"SttLeachNull", "ToTen", "NineNull", "Ten", "TenNull", "SetState",
