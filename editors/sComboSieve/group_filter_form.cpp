@@ -12,8 +12,8 @@
 
 #include "common/program_folder.h"
 #include "editors/frame/delimited_text.h"
+#include "workbench/schemes/scheme_file.h"
 #include "workbench/selection/row_registry.h"
-#include "workbench/selection/scheme_file.h"
 
 namespace kelto::editors {
 namespace {
@@ -170,13 +170,18 @@ void TGroupFilter::Import() {
   std::optional<std::filesystem::path> path = files().ChooseOpen(this, request);
   if (!path) return;
   numbers_->clear();
-  std::vector<std::string> lines;
+  schemes::SchemeText scheme;
   std::string error;
-  if (!ReadSchemeFile(*path, lines, error)) {
+  if (!schemes::ReadSchemeFile(*path, scheme, &error)) {
     ShowFileError(error);
     return;
   }
-  for (const std::string& line : lines) numbers_->addItem(QString::fromStdString(line));
+  // Only bets come in: a line that is no bet would end up in a condition, where the straight
+  // row's test stops reading at it. Such lines are left out and counted, as the workbench does.
+  for (const std::string& bet : scheme.bets) numbers_->addItem(QString::fromStdString(bet));
+  if (scheme.skipped > 0)
+    prompter().Tell(schemes::SkippedLinesNotice(scheme.skipped), kSystemTitle,
+                    PromptIcon::kInformation);
 }
 
 void TGroupFilter::Export() {
@@ -185,7 +190,7 @@ void TGroupFilter::Export() {
   std::optional<std::filesystem::path> path = files().ChooseSave(this, request);
   if (!path) return;
   std::string error;
-  if (!WriteSchemeFile(*path, Numbers(false), error)) ShowFileError(error);
+  if (!schemes::WriteSchemeFile(*path, Numbers(false), &error)) ShowFileError(error);
 }
 
 void TGroupFilter::DeleteNumbers() {

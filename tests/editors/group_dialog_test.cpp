@@ -35,7 +35,8 @@ TEST_F(GroupDialogTest, ImportedNumbersBecomeConditionsDuplicatesAndAll) {
   Press(form.get(), "addButton");
   form->remove_button()->setChecked(true);
   Press(form.get(), "addButton");
-  EXPECT_EQ(Rows(form->condition_list()), (Strings{"K|组6:123,456,123,789", "D|组6:123,456,123,789"}));
+  EXPECT_EQ(Rows(form->condition_list()),
+            (Strings{"K|组6:123,456,123,789", "D|组6:123,456,123,789"}));
   EXPECT_EQ(Status(*form), "当前序号：0    条件个数：2");
 
   // The hidden field is the only way to the 组3 label.
@@ -78,7 +79,8 @@ TEST_F(GroupDialogTest, AddingAndChangingNeedNumbers) {
 }
 
 TEST_F(GroupDialogTest, ClickingARowMergesItsNumbersAndSetsTheChoice) {
-  ASSERT_TRUE(text::WriteTextFile(Temp(), {"[投注信息]", "[过滤]", "组选过滤=D|组6:111;K|组6:222"}));
+  ASSERT_TRUE(
+      text::WriteTextFile(Temp(), {"[投注信息]", "[过滤]", "组选过滤=D|组6:111;K|组6:222"}));
   auto form = Open<TGroupFilter>();
   Import(*form, Scheme({"222"}));
   QListWidget* list = form->condition_list();
@@ -106,8 +108,14 @@ TEST_F(GroupDialogTest, ExportedNumbersComeBackAsTheyWere) {
   Press(form.get(), "exportButton");  // nothing to export: no dialog
   EXPECT_TRUE(files_.requests().empty());
 
-  const Strings numbers = {"123", "", "456", "123"};
-  Import(*form, Scheme(numbers));
+  // Blank lines are passed over; a line that is no bet is left out and the user told.
+  Import(*form, Scheme({"123", "", "45", " 456 ", "123"}));
+  const Strings numbers = {"123", "456", "123"};
+  EXPECT_EQ(Rows(form->number_list()), numbers);
+  ASSERT_EQ(prompter_.texts().size(), 1u);
+  EXPECT_NE(prompter_.texts()[0].find("1行"), std::string::npos) << prompter_.texts()[0];
+  prompter_.Clear();
+
   const std::filesystem::path out = dir_ / "Schemas" / "out.kpx";
   files_.Script(out);
   Press(form.get(), "exportButton");
