@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "database/database_path.h"
+#include "database/draw_history_reader.h"
 #include "engine/characteristics.h"
 #include "engine/indicators.h"
 #include "workbench/update/characteristics_db.h"
-#include "database/database_path.h"
-#include "database/draw_history_reader.h"
 #include "workbench/update/draw_import.h"
 
 namespace {

@@ -35,11 +35,10 @@ stats::KeptDraws CountKept(const fs::path& settings_file, const fs::path& databa
   }
   // The window is the newest draws, so the run is for the issue after the newest one.
   validation::ValidationPlan plan(lines);
-  const validation::ValidationSummary summary = validation::RunValidation(
-      plan, history, history[0].issue + 1, static_cast<int>(window), {});
+  const validation::ValidationSummary summary =
+      validation::RunValidation(plan, history, history[0].issue + 1, static_cast<int>(window), {});
   kept.checked = summary.validated;
-  kept.kept =
-      summary.statistics.row(validation::StatisticsBlock::kAllRightRow).occurrences;
+  kept.kept = summary.statistics.row(validation::StatisticsBlock::kAllRightRow).occurrences;
   return kept;
 }
 

@@ -75,10 +75,11 @@ void PrintStatistics(std::ostream& out, const ValidationSummary& s) {
 
 void PrintSummary(std::ostream& err, const ValidationSummary& s) {
   const StatisticsBlock& b = s.statistics;
-  err << "draws " << s.draw_count << ", all right " << b.row(StatisticsBlock::kAllRightRow).occurrences << ", one wrong "
-      << b.row(0).occurrences << ", two wrong " << b.row(1).occurrences << ", three wrong "
-      << b.row(2).occurrences << ", four wrong " << b.row(3).occurrences << ", more than four "
-      << b.row(4).occurrences << '\n';
+  err << "draws " << s.draw_count << ", all right "
+      << b.row(StatisticsBlock::kAllRightRow).occurrences << ", one wrong " << b.row(0).occurrences
+      << ", two wrong " << b.row(1).occurrences << ", three wrong " << b.row(2).occurrences
+      << ", four wrong " << b.row(3).occurrences << ", more than four " << b.row(4).occurrences
+      << '\n';
 }
 
 class StreamSink : public ReportSink {

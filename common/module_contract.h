@@ -29,11 +29,11 @@ class WaitDialog;
 
 // --- entries ---
 // Every entry runs its window modally and returns when it closes.
-using MainFormEntry = void(HostApplication*);           // GetMainFormClass
-using ApplicationEntry = void(HostApplication*);        // most forms and the guide steps
-using ApplicationTextEntry = void(HostApplication*,     // a count or issue after the application
+using MainFormEntry = void(HostApplication*);        // GetMainFormClass
+using ApplicationEntry = void(HostApplication*);     // most forms and the guide steps
+using ApplicationTextEntry = void(HostApplication*,  // a count or issue after the application
                                   const ShortString*);
-using TextApplicationEntry = void(const ShortString*,   // the issue first (GetSuperRelationShip)
+using TextApplicationEntry = void(const ShortString*,  // the issue first (GetSuperRelationShip)
                                   HostApplication*);
 // GetRelationShip returns its form's modal result; the workbench calls it as an ApplicationEntry
 // and ignores the result, which is returned in a register.

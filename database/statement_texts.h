@@ -16,7 +16,8 @@ std::string Quoted(std::string_view text);
 
 // Named queries.
 std::string GetRunTime(std::string_view issue);
-// The draw time of the newest drawn issue (the open issue's draw date follows it). Columns Issue, R_Time.
+// The draw time of the newest drawn issue (the open issue's draw date follows it). Columns Issue,
+// R_Time.
 std::string NewestDrawTime();
 std::string ListIssueNo();
 std::string ListTopIssue(std::string_view count);
@@ -45,7 +46,7 @@ std::string UpdateDraw(std::string_view issue, std::string_view result, std::str
 
 // Our own, in SQLite: the table, and the import's parameterised statements.
 std::string CreateIssueTable();
-std::string UpdateReadResults();   // Issue, Result of every row (the update compares them)
+std::string UpdateReadResults();      // Issue, Result of every row (the update compares them)
 std::string ImportReadIssue();        // ?1 issue: Result, R_Time of its row
 std::string ImportInsertDraw();       // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
 std::string ImportUpdateResult();     // ?1 issue, ?2 result

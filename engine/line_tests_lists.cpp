@@ -123,7 +123,9 @@ std::string_view StraightHead(std::string_view line) {
 
 EvaluatorPtr Straight(std::string_view line) {
   const std::string_view head = StraightHead(line);
-  bool (*kind)(std::string_view) = head == "组6" ? IsGroupSix : head == "组3" ? IsGroupThree : nullptr;
+  bool (*kind)(std::string_view) = head == "组6"   ? IsGroupSix
+                                   : head == "组3" ? IsGroupThree
+                                                   : nullptr;
   if (!kind) return Texts(nullptr, StraightValues(line), true);
   std::vector<std::string> forms;
   for (std::string_view v : DigitValues(StraightValues(line)))

@@ -14,7 +14,8 @@ WaitDialog* OpenWaitDialog(WaitModule which, QWidget* parent) {
                                         {"sBusyUpdate", "GetsBusyUpdateFrm"},
                                         {"sBusyVerify", "GetValidateWaitFrm"}};
   const Module& m = kModules[static_cast<int>(which)];
-  auto* entry = modules::FindEntryAs<WaitDialogEntry>(modules::ModulePath("Forms", m.name), m.entry);
+  auto* entry =
+      modules::FindEntryAs<WaitDialogEntry>(modules::ModulePath("Forms", m.name), m.entry);
   if (!entry) return nullptr;
   WaitDialog* dialog = nullptr;
   entry(&dialog, parent);

@@ -10,8 +10,9 @@ KELTO_MODULE_ENTRY void GetsBusyUpdateFrm(kelto::WaitDialog** dialog, QWidget* p
   if (!dialog) return;
   *dialog = nullptr;
   kelto::GuardEntry("sBusyUpdate", [&] {
-    *dialog = kelto::CreateProgressWaitDialog(parent, QString::fromUtf8("正在更新"),
-                                              QString::fromUtf8("正在计算开奖数据的特征，请稍候……"));
+    *dialog =
+        kelto::CreateProgressWaitDialog(parent, QString::fromUtf8("正在更新"),
+                                        QString::fromUtf8("正在计算开奖数据的特征，请稍候……"));
   });
 }
 static_assert(std::is_same_v<decltype(GetsBusyUpdateFrm), kelto::WaitDialogEntry>);

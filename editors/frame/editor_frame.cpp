@@ -170,10 +170,10 @@ void EditorFrame::StartUp() {
 void EditorFrame::RefreshPreview() {
   // With no rows the editor switches its row off: every bet stays.
   const std::vector<std::string> rows = Rows();
-  const std::size_t kept = rows.empty() ? preview_bets_.bet_count()
-                                        : preview_bets_.Kept(HandOverText(Band(), rows), info_.test);
-  preview_->setText(
-      QString::fromStdString(BetPreview::Caption(preview_bets_.bet_count(), kept)));
+  const std::size_t kept = rows.empty()
+                               ? preview_bets_.bet_count()
+                               : preview_bets_.Kept(HandOverText(Band(), rows), info_.test);
+  preview_->setText(QString::fromStdString(BetPreview::Caption(preview_bets_.bet_count(), kept)));
 }
 
 std::vector<std::string> EditorFrame::Rows() const {

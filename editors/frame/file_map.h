@@ -14,8 +14,8 @@ namespace kelto {
 class SharedMemoryBlock;
 }
 
-// The editor's side of the named block "FileMap" (layout in common/module_contract.h), through which
-// an editor hands its conditions to the workbench.
+// The editor's side of the named block "FileMap" (layout in common/module_contract.h), through
+// which an editor hands its conditions to the workbench.
 namespace kelto::editors {
 
 // The hand-over text the workbench shows in the row's condition field.

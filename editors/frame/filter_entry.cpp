@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "editors/frame/delimited_text.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "editors/frame/delimited_text.h"
 
 namespace kelto::editors {
 namespace {

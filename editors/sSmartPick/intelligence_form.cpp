@@ -30,8 +30,7 @@ constexpr const char* kExplanation[] = {
     "查看具体内容.",
 };
 
-constexpr const char* kNoExpertNote =
-    "本机无专家条件：每条都计为不满足，须设容错范围";
+constexpr const char* kNoExpertNote = "本机无专家条件：每条都计为不满足，须设容错范围";
 
 }  // namespace
 

@@ -45,8 +45,8 @@ class KeptDrawsCounterTest : public ::testing::Test {
   fs::path settings() const { return dir_ / kTempSettingsName; }
   fs::path database() const { return dir_ / "Data" / "3dkt.db"; }
   void WriteSetup(const std::string& filter_line) {
-    ASSERT_TRUE(text::WriteTextFile(settings(), {"[投注信息]", "投注期号=2024101", "[过滤]",
-                                                 filter_line, "[容错设置]"}));
+    ASSERT_TRUE(text::WriteTextFile(
+        settings(), {"[投注信息]", "投注期号=2024101", "[过滤]", filter_line, "[容错设置]"}));
   }
   fs::path dir_;
 };
@@ -56,8 +56,9 @@ class KeptDrawsCounterTest : public ::testing::Test {
 int AllRightByVerdicts(const std::string& filter_line, const DrawHistory& history, int window) {
   validation::ValidationPlan plan({filter_line});
   int all_right = 0;
-  validation::RunValidation(plan, history, history[0].issue + 1, window,
-                            [&](const validation::DrawOutcome& o) { all_right += o.wrong_total == 0; });
+  validation::RunValidation(
+      plan, history, history[0].issue + 1, window,
+      [&](const validation::DrawOutcome& o) { all_right += o.wrong_total == 0; });
   return all_right;
 }
 

@@ -53,9 +53,10 @@ TEST(EntryFailuresTo, ShowsTheErrorUnderTheModulesName) {
   EntryFailureReporter report = EntryFailuresTo(prompter);
   report("sTotals", "坏了");
   report("sLinkage", "");
-  EXPECT_EQ(prompter.prompts(),
-            (std::vector<Prompt>{{"坏了", "sTotals", PromptIcon::kError, PromptButtons::kOk},
-                                 {"未知错误", "sLinkage", PromptIcon::kError, PromptButtons::kOk}}));
+  EXPECT_EQ(
+      prompter.prompts(),
+      (std::vector<Prompt>{{"坏了", "sTotals", PromptIcon::kError, PromptButtons::kOk},
+                           {"未知错误", "sLinkage", PromptIcon::kError, PromptButtons::kOk}}));
 }
 
 }  // namespace

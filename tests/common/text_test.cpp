@@ -83,10 +83,21 @@ TEST(ParseDecimalTest, TakesAWholeSignedNumberAndNothingElse) {
     const char* text;
     std::optional<std::int64_t> value;
   } cases[] = {
-      {"0", 0},         {"2024001", 2024001}, {"-3", -3},           {"+7", 7},
-      {"007", 7},       {"", std::nullopt},   {"+", std::nullopt},  {"-", std::nullopt},
-      {"+-1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1.5", std::nullopt},
-      {"1,000", std::nullopt}, {"12a", std::nullopt}, {"0x10", std::nullopt},
+      {"0", 0},
+      {"2024001", 2024001},
+      {"-3", -3},
+      {"+7", 7},
+      {"007", 7},
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1,000", std::nullopt},
+      {"12a", std::nullopt},
+      {"0x10", std::nullopt},
       {"9223372036854775808", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/draw_database_fixture.h"
 #include "database/statement_texts.h"
+#include "tests/support/draw_database_fixture.h"
 
 namespace kelto {
 namespace {

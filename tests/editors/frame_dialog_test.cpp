@@ -114,7 +114,8 @@ TEST_F(EditorDialogTest, ABlockThatCannotBeCreatedIsReportedAndTheConfirmGoesOn)
   // forbidden shared-memory area would.
   const std::filesystem::path taken =
       std::filesystem::path("/dev/shm") / ("kelto-" + std::to_string(::getpid()) + "-FileMap");
-  if (std::filesystem::exists(taken)) GTEST_SKIP() << "an earlier test in this process keeps the block";
+  if (std::filesystem::exists(taken))
+    GTEST_SKIP() << "an earlier test in this process keeps the block";
   ASSERT_TRUE(std::filesystem::create_directory(taken));
   auto form = Open<TSummValueForm>();
   Tick(*form, {4});
@@ -252,7 +253,8 @@ TEST_F(EditorDialogTest, IntelligentCategoriesInBoxOrderWithAWideBand) {
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisibleTo(form.get()));
   EXPECT_TRUE(note->text().contains(QString::fromUtf8("容错范围")));
-  if (const char* out = std::getenv("KELTO_SCREENSHOT")) form->grab().save(QString::fromLocal8Bit(out));
+  if (const char* out = std::getenv("KELTO_SCREENSHOT"))
+    form->grab().save(QString::fromLocal8Bit(out));
   QListWidget* list = form->condition_list();
   Press(form.get(), "tickAllButton");
   form->remove_button()->setChecked(true);

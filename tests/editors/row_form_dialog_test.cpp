@@ -20,7 +20,8 @@ struct TypeForm : TRowConditionForm {
 };
 
 QCheckBox* Tick(QWidget* form, const char* value) {
-  for (QCheckBox* box : form->findChildren<QCheckBox*>(QString("value_") + QString::fromUtf8(value)))
+  for (QCheckBox* box :
+       form->findChildren<QCheckBox*>(QString("value_") + QString::fromUtf8(value)))
     if (box->isVisibleTo(form)) return box;
   ADD_FAILURE() << value;
   return nullptr;
@@ -81,9 +82,9 @@ TEST_F(EditorDialogTest, RowFormChoosesTheHeadOfAClickedRow) {
 TEST_F(EditorDialogTest, EveryEditorPreviewsTheCurrentBets) {
   // 百 1-2, 十 0-9, 个 5: twenty bets; the sums 6 to 16.
   ASSERT_TRUE(text::WriteTextFile(
-      Temp(), {"[投注信息]", "投注期号=2024013", "[投注号码]", "第一位(百)=12",
-               "第二位(十)=0123456789", "第三位(个)=5", "[投注类型]", "类型=1", "[过滤]",
-               "和值过滤=K|和值为:10"}));
+      Temp(),
+      {"[投注信息]", "投注期号=2024013", "[投注号码]", "第一位(百)=12", "第二位(十)=0123456789",
+       "第三位(个)=5", "[投注类型]", "类型=1", "[过滤]", "和值过滤=K|和值为:10"}));
   auto form = Open<SumForm>();
   auto preview = [&form] { return form->preview_line()->text().toStdString(); };
   EXPECT_EQ(preview(), "当前号码 20 注，本行条件保留 2 注");  // 145, 235

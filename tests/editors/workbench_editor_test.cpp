@@ -12,12 +12,12 @@
 
 #include "tests/editors/editor_dialog_fixture.h"
 #include "tests/support/draw_database_fixture.h"
+#include "tests/support/widget_test_helpers.h"
+#include "workbench/selection/digit_pick.h"
 #include "workbench/window/bet_grid.h"
 #include "workbench/window/filter_tabs.h"
 #include "workbench/window/main_window.h"
 #include "workbench/window/selection_panel.h"
-#include "workbench/selection/digit_pick.h"
-#include "tests/support/widget_test_helpers.h"
 
 namespace kelto {
 namespace {
@@ -30,7 +30,6 @@ constexpr int kRelationRow = 28;      // "关联过滤"
 constexpr int kIntelligenceRow = 29;  // "智能过滤"
 constexpr int kSumRow = 8;            // "和值过滤"
 constexpr int kStraightRow = 27;      // "直选过滤"
-
 
 template <typename W>
 W* Find(QWidget* dialog, const char* name) {
@@ -96,9 +95,7 @@ class WorkbenchEditorTest : public ::testing::Test {
     ASSERT_EQ(GridBets().size(), 20u);
   }
 
-  Strings GridBets() const {
-    return testing::ColumnTexts(window_->bet_grid()->table(), 1);
-  }
+  Strings GridBets() const { return testing::ColumnTexts(window_->bet_grid()->table(), 1); }
 
   testing::TempDrawDatabase db_;
   ScriptedPrompter prompter_;

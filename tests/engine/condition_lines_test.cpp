@@ -149,7 +149,7 @@ TEST_F(ConditionLinesTest, GroupHeadsOfTheStraightRowMatchSortedDigits) {
       {LineTest::kStraight, "K|组3:112", "211", true},
       {LineTest::kStraight, "K|组3:112,111", "111", false},  // three equal digits are neither
       {LineTest::kStraight, "K|组3:123", "321", false},
-      {LineTest::kStraight, "K|组6:x12,123", "123", false},  // the walk ends at a non-digit value
+      {LineTest::kStraight, "K|组6:x12,123", "123", false},   // the walk ends at a non-digit value
       {LineTest::kStraight, "K|直选号码:123", "312", false},  // a plain head stays exact
       {LineTest::kStraight, "K|组63:123", "312", false},
   });

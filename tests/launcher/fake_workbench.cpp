@@ -4,8 +4,7 @@
 #include "common/messages.h"
 #include "common/module_contract.h"
 
-KELTO_MODULE_ENTRY void GetMainFormClass(
-    kelto::HostApplication* host) {
+KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
   if (host && host->application)
     kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));
 }

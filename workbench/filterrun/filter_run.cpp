@@ -90,7 +90,8 @@ bool CheckRangesInOrder(const FilterPanel& panel, Prompter& prompter) {
 
 FilterRunSummary RunFilter(NumberSelection& selection, const FilterPanel& panel,
                            const DrawHistory& history, Prompter& prompter,
-                           const WaitDialogFactory& wait_dialog, const RemovalListener& on_removed) {
+                           const WaitDialogFactory& wait_dialog,
+                           const RemovalListener& on_removed) {
   FilterRunSummary summary;
   if (!CheckRangesInOrder(panel, prompter)) return summary;
   const auto start = std::chrono::steady_clock::now();
@@ -107,8 +108,7 @@ FilterRunSummary RunFilter(NumberSelection& selection, const FilterPanel& panel,
                                        wait_dialog, count_removals, &summary.notice));
   summary.ran = true;
   summary.after = selection.bet_list().count();
-  summary.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   summary.removed_by.assign(removed_by.begin(), removed_by.end());
   std::stable_sort(summary.removed_by.begin(), summary.removed_by.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -128,7 +128,8 @@ std::string FilterRunStatus(const FilterRunSummary& summary) {
   std::snprintf(seconds, sizeof seconds, "%.2f", summary.seconds);
   std::string status;
   if (summary.after == 0 && summary.before > 0) {
-    status = "过滤后没有剩余号码（" + std::to_string(summary.before) + " 注全部滤除，Ctrl+Z 可恢复）";
+    status =
+        "过滤后没有剩余号码（" + std::to_string(summary.before) + " 注全部滤除，Ctrl+Z 可恢复）";
     if (!rows.empty()) status += "：" + rows;
   } else {
     status = "过滤：" + std::to_string(summary.before) + " 注 → " + std::to_string(summary.after) +

@@ -57,7 +57,8 @@ void ApplyGuideStepOne(FilterPanel& panel, std::string_view payload) {
       r.value_enabled = true;
       r.tolerance_enabled = true;
       if (colon == std::string_view::npos || dash == std::string_view::npos) continue;
-      const std::optional<int> from = text::ParseDecimal<int>(item.substr(colon + 1, dash - colon - 1));
+      const std::optional<int> from =
+          text::ParseDecimal<int>(item.substr(colon + 1, dash - colon - 1));
       const std::optional<int> to = text::ParseDecimal<int>(item.substr(dash + 1));
       // A number the row's list does not hold leaves that list as it was.
       panel.SetRange(row.index, from.value_or(r.from), to.value_or(r.to));

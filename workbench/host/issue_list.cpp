@@ -71,7 +71,8 @@ std::string FormatDrawDate(std::string_view stored) {
 std::string NextDrawDate(std::string_view newest_stored) {
   const std::optional<std::chrono::year_month_day> date = ParseDrawDate(newest_stored);
   if (!date) return {};
-  return FormatDate(std::chrono::year_month_day{std::chrono::sys_days{*date} + std::chrono::days{1}});
+  return FormatDate(
+      std::chrono::year_month_day{std::chrono::sys_days{*date} + std::chrono::days{1}});
 }
 
 std::optional<std::string> DrawTimeLabel(std::string_view issue) {

@@ -22,7 +22,8 @@ std::optional<std::string> DrawTimeLabel(std::string_view issue);
 // The date part of a stored draw time ("2024-03-05", "2024/3/5 20:30:00") as "2024年03月05日";
 // empty when the text holds no year, month and day.
 std::string FormatDrawDate(std::string_view stored);
-// The day after the stored draw time, as FormatDrawDate writes it ("2024-12-31" -> "2025年01月01日").
+// The day after the stored draw time, as FormatDrawDate writes it ("2024-12-31" ->
+// "2025年01月01日").
 std::string NextDrawDate(std::string_view newest_stored);
 
 }  // namespace kelto

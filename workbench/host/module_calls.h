@@ -26,9 +26,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
 // "数据对比": an empty bet list is compared too (the draws' side alone).
 bool CallCompare(HostApplication* host, const BetList& bets);
 
-// Why the last call above did not reach its module's entry ("没有找到模块 Bin/Forms/sParity.so：此功能
-// 未安装。"), for the window to tell; empty when it did, or when the call itself already told the
-// user (an empty bet list).
+// Why the last call above did not reach its module's entry ("没有找到模块
+// Bin/Forms/sParity.so：此功能 未安装。"), for the window to tell; empty when it did, or when the
+// call itself already told the user (an empty bet list).
 std::string ModuleCallFailure();
 // The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
 std::string DrawnIssueCount();

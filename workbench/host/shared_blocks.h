@@ -6,9 +6,9 @@
 
 #include "common/module_contract.h"
 
-// Reading the two named blocks modules leave for the workbench (layouts in common/module_contract.h).
-// Each read opens the block by name, copies what it needs and closes its handle at once; an absent
-// block reads as nullopt.
+// Reading the two named blocks modules leave for the workbench (layouts in
+// common/module_contract.h). Each read opens the block by name, copies what it needs and closes its
+// handle at once; an absent block reads as nullopt.
 namespace kelto {
 
 // The hand-over text `ConditionText` refers to (UTF-8, as the editors put it into the string heap).

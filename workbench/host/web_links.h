@@ -24,5 +24,4 @@ class WebLinks {
   SoftInfo info_;
 };
 
-
 }  // namespace kelto

@@ -23,7 +23,7 @@ class BetList {
 
   const std::vector<std::string>& bets() const { return bets_; }
   bool empty() const { return bets_.empty(); }
-  std::size_t count() const { return bets_.size(); }     // "投注数量"
+  std::size_t count() const { return bets_.size(); }          // "投注数量"
   std::size_t amount() const { return kBetPrice * count(); }  // "投注金额"
   RowNumbering numbering() const { return numbering_; }
   // The number column's text for `row` (from 1).

@@ -57,8 +57,9 @@ void ApplyRangeItems(std::string_view value, FilterPanel& panel) {
     const std::string_view bounds = item.substr(colon + 1);
     const std::size_t dash = bounds.find('-');
     const std::optional<int> from = text::ParseDecimal<int>(bounds.substr(0, dash));
-    const std::optional<int> to =
-        dash == std::string_view::npos ? std::nullopt : text::ParseDecimal<int>(bounds.substr(dash + 1));
+    const std::optional<int> to = dash == std::string_view::npos
+                                      ? std::nullopt
+                                      : text::ParseDecimal<int>(bounds.substr(dash + 1));
     // A number the list does not hold leaves that list as it was.
     const FilterRowState& r = panel.row(index);
     panel.SetRange(index, from.value_or(r.from), to.value_or(r.to));

@@ -47,9 +47,9 @@ class SettingsSession {
 
   // "调出设置": the reset comes before the open dialog (and also when it is cancelled), so it is
   // its own call; then OpenUserFile with the chosen file. A missing file is told ("文件不存在") and
-  // leaves the reset. A file that cannot be read, or that has none of the settings sections (a note,
-  // a settings file saved as UTF-8), is refused with a message, and the setup from before the reset
-  // comes back: picking the wrong file never costs the user the setup.
+  // leaves the reset. A file that cannot be read, or that has none of the settings sections (a
+  // note, a settings file saved as UTF-8), is refused with a message, and the setup from before the
+  // reset comes back: picking the wrong file never costs the user the setup.
   enum class Opened { kLoaded, kMissing, kRefused };
   void ResetForOpen();
   Opened OpenUserFile(const std::filesystem::path& path, Prompter& prompter);

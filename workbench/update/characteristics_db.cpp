@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/characteristics.h"
 #include "database/named_queries.h"
+#include "engine/characteristics.h"
 
 namespace kelto {
 namespace {

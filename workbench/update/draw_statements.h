@@ -40,7 +40,8 @@ bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawSt
 // The date a draw time begins with, as "YYYY-MM-DD": a four-digit year, then month and day of one
 // or two digits, separated by '-', '/' or '.' ("2009-05-01 20:30:00", "2009/5/1"). A shorter date
 // must be followed by the end or a non-digit; a full-width one is the first ten characters whatever
-// follows ("2009-05-0120:30" gives 2009-05-01). Empty when the text does not begin with a real date.
+// follows ("2009-05-0120:30" gives 2009-05-01). Empty when the text does not begin with a real
+// date.
 std::string LeadingDrawDate(std::string_view draw_time);
 
 }  // namespace kelto

@@ -2,10 +2,10 @@
 // guide steps and "SetState".
 #include "common/messages.h"
 #include "workbench/host/guide_steps.h"
-#include "workbench/window/main_window.h"
-#include "workbench/window/message_hook.h"
 #include "workbench/host/module_calls.h"
 #include "workbench/host/shared_blocks.h"
+#include "workbench/window/main_window.h"
+#include "workbench/window/message_hook.h"
 
 namespace kelto {
 

@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "workbench/window/main_window.h"
 #include "workbench/host/module_calls.h"
+#include "workbench/window/main_window.h"
 
 namespace kelto {
 namespace {
@@ -110,9 +110,8 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(charts, QStringLiteral("历史数据统计"), [this] {
     HostModule([&] { return CallFormsModule(kChartsModule, "GetStatFrmClass", &host_); });
   });
-  Item(charts, QStringLiteral("数据对比"), [this] {
-    HostModule([&] { return CallCompare(&host_, selection_.bet_list()); });
-  });
+  Item(charts, QStringLiteral("数据对比"),
+       [this] { HostModule([&] { return CallCompare(&host_, selection_.bet_list()); }); });
   Item(charts, QStringLiteral("图表统计"), [this] {
     HostModule([&] { return CallFormsModule(kChartsModule, "GetChartFrmClass", &host_); });
   });

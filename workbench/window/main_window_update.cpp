@@ -45,9 +45,8 @@ void TKelto3DMianFrm::ToolButton4Click() {
 
 void TKelto3DMianFrm::ChooseAndImportDraws() {
   // The shipped histories live in Data/.
-  const std::optional<std::string> path =
-      files_.AskOpenPath("导入开奖数据", (ProgramFolder() / "Data").string(),
-                         "开奖数据 (*.csv *.txt);;所有文件 (*)");
+  const std::optional<std::string> path = files_.AskOpenPath(
+      "导入开奖数据", (ProgramFolder() / "Data").string(), "开奖数据 (*.csv *.txt);;所有文件 (*)");
   if (path) ImportDrawFile(*path);
 }
 

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "workbench/window/widget_style.h"
 #include "workbench/selection/digit_pick.h"
+#include "workbench/window/widget_style.h"
 
 namespace kelto {
 namespace {

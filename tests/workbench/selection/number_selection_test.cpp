@@ -206,12 +206,21 @@ TEST_F(NumberSelectionTest, GroupConversionsSetTypeButtonsAndNumbering) {
     int item;
   };
   const Case cases[] = {
-      {"six", [](NumberSelection& m, Prompter& p) { m.ConvertToGroupSix(p); }, {"123"},
-       kGroupSixBet, 2},
-      {"three", [](NumberSelection& m, Prompter& p) { m.ConvertToGroupThree(p); }, {"112"},
-       kGroupThreeBet, 1},
-      {"toggle", [](NumberSelection& m, Prompter&) { m.ConvertToggle(); }, {"112", "123"},
-       kGroupBet, 0},
+      {"six",
+       [](NumberSelection& m, Prompter& p) { m.ConvertToGroupSix(p); },
+       {"123"},
+       kGroupSixBet,
+       2},
+      {"three",
+       [](NumberSelection& m, Prompter& p) { m.ConvertToGroupThree(p); },
+       {"112"},
+       kGroupThreeBet,
+       1},
+      {"toggle",
+       [](NumberSelection& m, Prompter&) { m.ConvertToggle(); },
+       {"112", "123"},
+       kGroupBet,
+       0},
   };
   for (const Case& c : cases) {
     NumberSelection m;

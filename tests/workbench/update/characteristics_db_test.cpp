@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "database/draw_history_reader.h"
 #include "engine/characteristics.h"
 #include "tests/support/draw_database_fixture.h"
-#include "database/draw_history_reader.h"
 
 namespace kelto {
 namespace {

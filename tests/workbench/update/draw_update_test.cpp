@@ -199,7 +199,8 @@ TEST_F(DrawUpdateTest, TransferFailuresShowTheirMessageAndWriteNothing) {
   } heads[] = {{404, kCannotFetch}, {503, kCannotFetch}, {204, kNoServerData}};
   for (const auto& h : heads) {
     SCOPED_TRACE(h.status);
-    TestHttpSite site([&h](const httplib::Request&, httplib::Response& res) { res.status = h.status; });
+    TestHttpSite site(
+        [&h](const httplib::Request&, httplib::Response& res) { res.status = h.status; });
     const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr);
     EXPECT_EQ(update.outcome, Outcome::kFetchFailed);
     EXPECT_EQ(update.message, h.message);

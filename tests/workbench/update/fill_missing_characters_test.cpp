@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "workbench/update/characteristics_db.h"
-#include "tests/support/draw_database_fixture.h"
 #include "database/named_queries.h"
+#include "tests/support/draw_database_fixture.h"
+#include "workbench/update/characteristics_db.h"
 
 namespace kelto {
 namespace {

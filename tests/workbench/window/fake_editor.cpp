@@ -1,8 +1,8 @@
 // An editor module built only for the tests, installed as a row's editor: when called it hands over
 // the scripted text through FileMap and the string heap, then posts the scripted message, as a real
-// editor does when its window closes, and like a real editor it writes its entry into ~Temp.ksx (the
-// sum-value row's, "合值过滤=" + the scripted text, when there is one), or removes it for a "Null". Scripted to fail, it throws inside
-// its entry instead.
+// editor does when its window closes, and like a real editor it writes its entry into ~Temp.ksx
+// (the sum-value row's, "合值过滤=" + the scripted text, when there is one), or removes it for a
+// "Null". Scripted to fail, it throws inside its entry instead.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,7 +56,8 @@ void Run() {
     throw std::runtime_error(g_text);
   }
   if (g_fill) {
-    if (!g_block) g_block = kelto::SharedMemoryBlock::CreateOrOpen(kelto::kFileMapName, kelto::kFileMapSize);
+    if (!g_block)
+      g_block = kelto::SharedMemoryBlock::CreateOrOpen(kelto::kFileMapName, kelto::kFileMapSize);
     kelto::string_heap::Release(g_handle);
     g_handle = kelto::string_heap::Create(g_text);
     kelto::WriteFileMapConditionTextHandle(g_block->data(), g_handle);

@@ -36,13 +36,13 @@
 #include "common/short_string.h"
 #include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
+#include "tests/support/widget_test_helpers.h"
+#include "ui/translations.h"
+#include "workbench/selection/digit_pick.h"
+#include "workbench/settings/settings_format.h"
 #include "workbench/window/bet_grid.h"
 #include "workbench/window/filter_tabs.h"
 #include "workbench/window/selection_panel.h"
-#include "workbench/selection/digit_pick.h"
-#include "workbench/settings/settings_format.h"
-#include "tests/support/widget_test_helpers.h"
-#include "ui/translations.h"
 
 namespace kelto {
 namespace {
@@ -262,7 +262,8 @@ TEST_F(WorkbenchWindowTest, PanelChangesSurviveAModuleCallAndItsReload) {
   Deliver();
   Activate();
   EXPECT_TRUE(w.panel().row(kSumRow).on);
-  EXPECT_EQ(w.panel().row(kSumRow).to, 10) << "the range set before the call, not the committed one";
+  EXPECT_EQ(w.panel().row(kSumRow).to, 10)
+      << "the range set before the call, not the committed one";
   EXPECT_EQ(sum.to->currentText(), "10");
   EXPECT_EQ(w.panel().row(kSummValueRow).conditions, "K|和尾值:1,3");
 }
@@ -495,8 +496,9 @@ TEST_F(WorkbenchWindowTest, AnErrorInsideAnEditorIsShownNamingTheModule) {
   fail("条件文件已损坏");
   QTest::mouseClick(row.settings, Qt::LeftButton);
   Deliver();
-  EXPECT_EQ(prompter_.prompts(), (std::vector<Prompt>{{"条件文件已损坏", "sTotals",
-                                                       PromptIcon::kError, PromptButtons::kOk}}));
+  EXPECT_EQ(
+      prompter_.prompts(),
+      (std::vector<Prompt>{{"条件文件已损坏", "sTotals", PromptIcon::kError, PromptButtons::kOk}}));
 
   // The workbench stays up and the module works on its next call.
   ScriptEditor("SummValue", "K|和尾值:2", true);
@@ -582,9 +584,9 @@ TEST_F(WorkbenchWindowTest, SettingsFilesAreChosenThroughTheFileDialogs) {
   files_.Script(saved.string());
   w.FindAction(QStringLiteral("保存投注设置"))->trigger();
   ASSERT_EQ(files_.requests().size(), 1u);
-  EXPECT_EQ(files_.requests()[0], (FileDialogRequest{FileDialogKind::kSave, "", schemas,
-                                                     "2024003投注设置.ksx",
-                                                     "(设置文件).ksx (*.ksx)"}));
+  EXPECT_EQ(files_.requests()[0],
+            (FileDialogRequest{FileDialogKind::kSave, "", schemas, "2024003投注设置.ksx",
+                               "(设置文件).ksx (*.ksx)"}));
   std::vector<std::string> lines;
   ASSERT_TRUE(text::ReadTextFile(saved, lines));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "第一位(百)=135"), lines.end());
@@ -785,7 +787,8 @@ TEST_F(WorkbenchWindowTest, FitsASmallScreen) {
   EXPECT_LE(w.height(), 740);
 
   SelectionPanel* s = w.selection_panel();
-  for (int d : {1, 3, 5, 7}) QTest::mouseClick(s->digit_button(Position::kHundreds, d), Qt::LeftButton);
+  for (int d : {1, 3, 5, 7})
+    QTest::mouseClick(s->digit_button(Position::kHundreds, d), Qt::LeftButton);
   Choose(s->quick_select(Position::kTens), QStringLiteral("大数"));
   Choose(s->quick_select(Position::kUnits), QStringLiteral("0路"));
   w.Generate();
@@ -812,7 +815,8 @@ TEST_F(WorkbenchWindowTest, FitsASmallScreen) {
     EXPECT_TRUE(w.status_bar()->isVisibleTo(&w));
     if (out && size != QSize(800, 600)) {
       const QString name = QString::fromLocal8Bit(out).replace(
-          QStringLiteral(".png"), QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height()));
+          QStringLiteral(".png"),
+          QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height()));
       ASSERT_TRUE(w.grab().save(name));
     }
   }
