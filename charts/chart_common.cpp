@@ -1,6 +1,8 @@
 #include "charts/chart_common.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <optional>
 
 #include "database/draw_history_reader.h"
@@ -17,6 +19,20 @@ QComboBox* NewWindowChoice(QWidget* parent) {
   }
   box->setCurrentIndex(2);
   return box;
+}
+
+WindowBar NewWindowBar(QWidget* parent, const QString& caption) {
+  WindowBar bar;
+  bar.layout = new QHBoxLayout;
+  bar.layout->addWidget(new QLabel(caption, parent));
+  bar.choice = NewWindowChoice(parent);
+  bar.layout->addWidget(bar.choice);
+  bar.summary = new QLabel(parent);
+  bar.summary->setObjectName("summary");
+  bar.layout->addSpacing(16);
+  bar.layout->addWidget(bar.summary);
+  bar.layout->addStretch();
+  return bar;
 }
 
 std::size_t ChosenWindow(const QComboBox* box) {

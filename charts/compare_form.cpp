@@ -36,15 +36,10 @@ void TCompareForm::Build() {
   setObjectName("TCompareForm");
   resize(820, 640);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("对比期数:"), this));
-  window_choice_ = NewWindowChoice(this);
-  top->addWidget(window_choice_);
-  summary_ = new QLabel(this);
-  summary_->setObjectName("summary");
-  top->addSpacing(16);
-  top->addWidget(summary_);
-  top->addStretch();
+  const WindowBar bar = NewWindowBar(this, QStringLiteral("对比期数:"));
+  QHBoxLayout* top = bar.layout;
+  window_choice_ = bar.choice;
+  summary_ = bar.summary;
   auto* close = new QPushButton(QStringLiteral("关闭"), this);
   top->addWidget(close);
 

@@ -29,15 +29,10 @@ void TStatisticsForm::Build() {
   setObjectName("TStatisticsForm");
   resize(760, 640);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("统计期数:"), this));
-  window_choice_ = NewWindowChoice(this);
-  top->addWidget(window_choice_);
-  summary_ = new QLabel(this);
-  summary_->setObjectName("summary");
-  top->addSpacing(16);
-  top->addWidget(summary_);
-  top->addStretch();
+  const WindowBar bar = NewWindowBar(this, QStringLiteral("统计期数:"));
+  QHBoxLayout* top = bar.layout;
+  window_choice_ = bar.choice;
+  summary_ = bar.summary;
   auto* copy = new QPushButton(QStringLiteral("复制"), this);
   copy->setObjectName("copyButton");
   copy->setToolTip(QStringLiteral("把当前表格按显示的顺序复制为文本"));

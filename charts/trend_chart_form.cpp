@@ -39,15 +39,10 @@ void TTrendChartForm::Build() {
   setObjectName("TTrendChartForm");
   resize(1480, 860);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("统计期数:"), this));
-  window_choice_ = NewWindowChoice(this);
-  top->addWidget(window_choice_);
-  summary_ = new QLabel(this);
-  summary_->setObjectName("summary");
-  top->addSpacing(16);
-  top->addWidget(summary_);
-  top->addStretch();
+  const WindowBar bar = NewWindowBar(this, QStringLiteral("统计期数:"));
+  QHBoxLayout* top = bar.layout;
+  window_choice_ = bar.choice;
+  summary_ = bar.summary;
   auto* save = new QPushButton(QStringLiteral("保存图表"), this);
   save->setObjectName("saveButton");
   auto* close = new QPushButton(QStringLiteral("关闭"), this);
