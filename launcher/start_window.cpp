@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/host.h"
@@ -185,7 +186,14 @@ void Tfapply::StartWorkbench() {
   host.icon = &icon;
   reinterpret_cast<MainFormEntry*>(lookup.entry)(&host);
   // The workbench posted "Cancel" when its window closed; the application's handler closes this
-  // window.
+  // window. A workbench that failed before its window closed (its error was shown) posted nothing,
+  // and this hidden window would keep the program running without a window: once the posted
+  // messages are handled, it ends the program all the same.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) return;
+    close();
+    QCoreApplication::quit();
+  });
 }
 
 }  // namespace kelto

@@ -5,6 +5,12 @@
 #include "common/module_contract.h"
 
 KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
+#ifndef KELTO_FAKE_WORKBENCH_FAILS
   if (host && host->application)
     kelto::messages::Post(nullptr, kelto::messages::Register("Cancel"));
+#else
+  // Built as the failing workbench: its entry returns without a window having closed, as one whose
+  // window could not be made does after its error was shown.
+  (void)host;
+#endif
 }

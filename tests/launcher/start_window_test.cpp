@@ -90,6 +90,25 @@ TEST_F(StartWindowTest, WorkbenchRunsAndItsCancelClosesTheLauncher) {
   qApp->removeEventFilter(&handler);
 }
 
+TEST_F(StartWindowTest, AWorkbenchThatFailedWithoutCancelStillEndsTheLauncher) {
+  std::filesystem::copy_file(KELTO_FAILING_WORKBENCH, dir_ / "Bin" / "Forms" / "KeltoMain.so");
+  struct CloseWatch : QObject {
+    int closed = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Close) ++closed;
+      return QObject::eventFilter(o, e);
+    }
+  } watch;
+  window_.installEventFilter(&watch);
+  window_.show();
+  window_.Start();
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(watch.closed, 0) << "not before the posted messages are handled";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(watch.closed, 1) << "the hidden launcher does not stay behind";
+  window_.removeEventFilter(&watch);
+}
+
 TEST_F(StartWindowTest, UnreadableVersionFileStartsNothing) {
   std::filesystem::remove(dir_ / "Data" / "SoftInfo.xml");
   std::filesystem::copy_file(KELTO_FAKE_WORKBENCH, dir_ / "Bin" / "Forms" / "KeltoMain.so");
