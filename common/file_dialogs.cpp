@@ -21,14 +21,15 @@ std::optional<std::string> ScriptedFileDialogs::Next(FileDialogRequest request) 
 std::optional<std::string> ScriptedFileDialogs::AskOpenPath(const std::string& title,
                                                             const std::string& start_dir,
                                                             const std::string& filters) {
-  return Next({FileDialogKind::kOpen, title, start_dir, {}, filters});
+  return Next({FileDialogKind::kOpen, title, start_dir, {}, filters, {}});
 }
 
 std::optional<std::string> ScriptedFileDialogs::AskSavePath(const std::string& title,
                                                             const std::string& start_dir,
                                                             const std::string& default_name,
-                                                            const std::string& filters) {
-  return Next({FileDialogKind::kSave, title, start_dir, default_name, filters});
+                                                            const std::string& filters,
+                                                            const std::string& default_suffix) {
+  return Next({FileDialogKind::kSave, title, start_dir, default_name, filters, default_suffix});
 }
 
 std::string DefaultSuffixOfFilters(const std::string& filters) {
@@ -49,7 +50,7 @@ std::string DefaultSuffixOfFilters(const std::string& filters) {
 std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter,
                                           const std::string& title, const std::string& default_name,
                                           const std::string& filters) {
-  std::optional<std::string> path = files.AskSavePath(title, {}, default_name, filters);
+  std::optional<std::string> path = files.AskSavePath(title, {}, default_name, filters, {});
   if (!path) return std::nullopt;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::path(*path), ec) &&

@@ -13,7 +13,8 @@
 // optional means the dialog was cancelled.
 //
 // `filters` is in Qt's form: "(设置文件).ksx (*.ksx)", several joined by ";;". The first pattern of
-// the first filter gives the suffix a typed name without one receives.
+// the first filter gives the suffix a typed name without one receives, unless a save dialog names
+// another `default_suffix` (without the dot).
 namespace kelto {
 
 class KELTO_COMMON_API FileDialogs {
@@ -24,11 +25,13 @@ class KELTO_COMMON_API FileDialogs {
                                                  const std::string& start_dir,
                                                  const std::string& filters) = 0;
   // A file to write. Choosing an existing file asks nothing here: whoever writes it decides
-  // (a settings file asks through the Prompter, an editor's file appends).
+  // (a settings file asks through the Prompter, an editor's file appends). An empty
+  // `default_suffix` takes the suffix of the first filter.
   virtual std::optional<std::string> AskSavePath(const std::string& title,
                                                  const std::string& start_dir,
                                                  const std::string& default_name,
-                                                 const std::string& filters) = 0;
+                                                 const std::string& filters,
+                                                 const std::string& default_suffix) = 0;
 };
 
 enum class FileDialogKind { kOpen, kSave };
@@ -39,6 +42,7 @@ struct FileDialogRequest {
   std::string start_dir;
   std::string default_name;  // save dialogs only
   std::string filters;
+  std::string default_suffix;  // save dialogs only; empty: from the first filter
 
   bool operator==(const FileDialogRequest&) const = default;
 };
@@ -52,7 +56,8 @@ class KELTO_COMMON_API ScriptedFileDialogs : public FileDialogs {
                                          const std::string& filters) override;
   std::optional<std::string> AskSavePath(const std::string& title, const std::string& start_dir,
                                          const std::string& default_name,
-                                         const std::string& filters) override;
+                                         const std::string& filters,
+                                         const std::string& default_suffix) override;
 
   const std::vector<FileDialogRequest>& requests() const { return requests_; }
   int unanswered() const { return unanswered_; }

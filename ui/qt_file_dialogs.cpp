@@ -38,9 +38,11 @@ std::optional<std::string> QtFileDialogs::AskOpenPath(const std::string& title,
 std::optional<std::string> QtFileDialogs::AskSavePath(const std::string& title,
                                                       const std::string& start_dir,
                                                       const std::string& default_name,
-                                                      const std::string& filters) {
+                                                      const std::string& filters,
+                                                      const std::string& default_suffix) {
   std::unique_ptr<QFileDialog> dialog = MakeDialog(parent_, title, start_dir, filters);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
+  if (!default_suffix.empty()) dialog->setDefaultSuffix(Qs(default_suffix));
   // The caller decides what an existing file means (ask through the Prompter, or append).
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   if (!default_name.empty()) dialog->selectFile(Qs(default_name));

@@ -15,7 +15,8 @@ class QtFileDialogs : public FileDialogs {
                                          const std::string& filters) override;
   std::optional<std::string> AskSavePath(const std::string& title, const std::string& start_dir,
                                          const std::string& default_name,
-                                         const std::string& filters) override;
+                                         const std::string& filters,
+                                         const std::string& default_suffix) override;
 
  private:
   QWidget* parent_;

@@ -17,11 +17,13 @@
 #include "common/module_contract.h"
 #include "common/program_folder.h"
 #include "ui/message_box_prompter.h"
+#include "ui/qt_file_dialogs.h"
 
 namespace kelto::editors {
 namespace {
 
 constexpr char kWorkbenchTitle[] = "Kelto3DMianFrm";
+constexpr char kSettingsFilter[] = "过滤设置文件(*.flr)";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -50,7 +52,7 @@ EditorFrame::EditorFrame(EditorInfo info, QWidget* parent)
     : QDialog(parent), info_(std::move(info)) {
   setWindowTitle(Q(info_.caption));
   own_prompter_ = std::make_unique<ui::MessageBoxPrompter>(this);
-  own_files_ = std::make_unique<QtFileChooser>();
+  own_files_ = std::make_unique<ui::QtFileDialogs>(this);
   services_.prompter = own_prompter_.get();
   services_.files = own_files_.get();
   message_ = messages::Register(info_.message_base);
@@ -292,15 +294,14 @@ void EditorFrame::Help() {
 }
 
 void EditorFrame::SaveFile() {
-  FileDialogRequest request{ProgramFolder() / "Schemas", "过滤设置文件(*.flr)", "flr",
-                            info_.caption};
-  if (std::optional<std::filesystem::path> path = files().ChooseSave(this, request))
+  if (std::optional<std::string> path = files().AskSavePath(
+          {}, (ProgramFolder() / "Schemas").string(), info_.caption, kSettingsFilter, {}))
     SaveEntryTo(*path);
 }
 
 void EditorFrame::LoadFile() {
-  FileDialogRequest request{ProgramFolder() / "Schemas", "过滤设置文件(*.flr)", "flr", {}};
-  std::optional<std::filesystem::path> path = files().ChooseOpen(this, request);
+  std::optional<std::string> path =
+      files().AskOpenPath({}, (ProgramFolder() / "Schemas").string(), kSettingsFilter);
   if (!path) return;
   ResetControls();
   tolerance_box_->setChecked(false);

@@ -93,7 +93,7 @@ class EditorFrame : public QDialog {
   void RefreshPreview();
   void SetLoadedStatus();
   Prompter& prompter() const { return *services_.prompter; }
-  FileChooser& files() const { return *services_.files; }
+  FileDialogs& files() const { return *services_.files; }
   const EditorInfo& info() const { return info_; }
 
   // Fills list and band from the settings file at `path` (the list is cleared first). False when
@@ -112,7 +112,7 @@ class EditorFrame : public QDialog {
   EditorInfo info_;
   EditorServices services_;
   std::unique_ptr<Prompter> own_prompter_;
-  std::unique_ptr<FileChooser> own_files_;
+  std::unique_ptr<FileDialogs> own_files_;
   FileMapView file_map_;
   int message_ = 0, cancel_message_ = 0, null_message_ = 0;
 

@@ -166,8 +166,8 @@ void TGroupFilter::ShowClickedRow() {
 }
 
 void TGroupFilter::Import() {
-  FileDialogRequest request{ProgramFolder() / "Schemas", kSchemeFilter, "txt", {}};
-  std::optional<std::filesystem::path> path = files().ChooseOpen(this, request);
+  std::optional<std::string> path =
+      files().AskOpenPath({}, (ProgramFolder() / "Schemas").string(), kSchemeFilter);
   if (!path) return;
   numbers_->clear();
   schemes::SchemeText scheme;
@@ -186,8 +186,9 @@ void TGroupFilter::Import() {
 
 void TGroupFilter::Export() {
   if (numbers_->count() == 0) return;
-  FileDialogRequest request{ProgramFolder() / "Schemas", kSchemeFilter, "kpx", {}};
-  std::optional<std::filesystem::path> path = files().ChooseSave(this, request);
+  // Both kinds are offered with .txt first, yet a name typed without a suffix becomes a .kpx file.
+  std::optional<std::string> path =
+      files().AskSavePath({}, (ProgramFolder() / "Schemas").string(), {}, kSchemeFilter, "kpx");
   if (!path) return;
   std::string error;
   if (!schemes::WriteSchemeFile(*path, Numbers(false), &error)) ShowFileError(error);

@@ -17,6 +17,7 @@ namespace kelto::editors {
 namespace {
 
 constexpr char kFileHeader[] = "关联过滤";
+constexpr char kConditionFileFilter[] = "关联过滤条件(*.ksx)";
 
 EditorInfo ConjunctionInfo() {
   EditorInfo info;
@@ -206,8 +207,8 @@ void TfConjunction::ShowClickedRow() {
 
 void TfConjunction::SaveFile() {
   if (condition_list()->count() == 0) return;
-  FileDialogRequest request{{}, "关联过滤条件(*.ksx)", "ksx", "关联过滤条件"};
-  std::optional<std::filesystem::path> path = files().ChooseSave(this, request);
+  std::optional<std::string> path =
+      files().AskSavePath({}, {}, "关联过滤条件", kConditionFileFilter, {});
   if (!path) return;
   std::vector<std::string> lines = {kFileHeader};
   for (const std::string& row : Rows()) lines.push_back(row);
@@ -216,8 +217,7 @@ void TfConjunction::SaveFile() {
 }
 
 void TfConjunction::LoadFile() {
-  FileDialogRequest request{{}, "关联过滤条件(*.ksx)", "ksx", {}};
-  std::optional<std::filesystem::path> path = files().ChooseOpen(this, request);
+  std::optional<std::string> path = files().AskOpenPath({}, {}, kConditionFileFilter);
   if (!path) return;
   condition_list()->clear();
   std::vector<std::string> lines;

@@ -94,7 +94,7 @@ TEST(TrendChartFormTest, SavesTheChartsAsAPictureWhereTheUserChooses) {
   save->click();
   EXPECT_EQ(files.requests(),
             (std::vector<FileDialogRequest>{
-                {FileDialogKind::kSave, "保存图表", "", "走势图.png", "PNG 图片 (*.png)"}}));
+                {FileDialogKind::kSave, "保存图表", "", "走势图.png", "PNG 图片 (*.png)", ""}}));
   QImage image(path);
   ASSERT_FALSE(image.isNull());
   EXPECT_GT(image.width(), 100);

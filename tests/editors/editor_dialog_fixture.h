@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_dialogs.h"
 #include "common/messages.h"
 #include "common/program_folder.h"
 #include "common/prompter.h"
@@ -113,7 +114,7 @@ class EditorDialogTest : public ::testing::Test {
   std::filesystem::path dir_;
   MessageRecorder recorder_;
   ScriptedPrompter prompter_;
-  ScriptedFileChooser files_;
+  ScriptedFileDialogs files_;
   std::vector<std::string> help_pages_;
 };
 

@@ -193,18 +193,19 @@ TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls)
   form->tolerance_box()->setChecked(true);
   form->lower_bound()->setValue(1);
   form->upper_bound()->setValue(2);
-  files_.Script(flr);
+  files_.Script(flr.string());
   Press(form.get(), "saveButton");
   EXPECT_EQ(Lines(flr), (Strings{"[过滤]", "智能过滤=K|:历史开奖", "合值过滤=E|1-2;K|和尾值:2,7"}));
   ASSERT_EQ(files_.requests().size(), 1u);
-  EXPECT_EQ(files_.requests()[0].folder, dir_ / "Schemas");
-  EXPECT_EQ(files_.requests()[0].filter, "过滤设置文件(*.flr)");
+  EXPECT_EQ(files_.requests()[0].kind, FileDialogKind::kSave);
+  EXPECT_EQ(files_.requests()[0].start_dir, (dir_ / "Schemas").string());
+  EXPECT_EQ(files_.requests()[0].filters, "过滤设置文件(*.flr)");
   EXPECT_EQ(files_.requests()[0].default_name, "合值过滤");
 
   auto other = Open<TSummValueForm>();
   Tick(*other, {9});
   Press(other.get(), "addButton");
-  files_.Script(flr);
+  files_.Script(flr.string());
   Press(other.get(), "loadButton");
   EXPECT_TRUE(Ticked(*other).empty());
   EXPECT_EQ(Rows(other->condition_list()), Strings{"K|和尾值:2,7"});
@@ -215,7 +216,7 @@ TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls)
   // A file without the entry leaves the band off and cleared.
   const std::filesystem::path bare = dir_ / "Schemas" / "bare.flr";
   ASSERT_TRUE(text::WriteTextFile(bare, {"[过滤]"}));
-  files_.Script(bare);
+  files_.Script(bare.string());
   Press(other.get(), "loadButton");
   EXPECT_EQ(other->condition_list()->count(), 0);
   EXPECT_FALSE(other->tolerance_box()->isChecked());
@@ -228,7 +229,7 @@ TEST_F(EditorDialogTest, BandWithBoundsThatAreNotWholeNumbersIsReportedAndTheRow
   const std::filesystem::path flr = dir_ / "Schemas" / "bad.flr";
   ASSERT_TRUE(text::WriteTextFile(flr, {"[过滤]", "合值过滤=E|x-1;K|和尾值:2"}));
   auto form = Open<TSummValueForm>();
-  files_.Script(flr);
+  files_.Script(flr.string());
   Press(form.get(), "loadButton");
   EXPECT_EQ(Rows(form->condition_list()), Strings{"K|和尾值:2"});
   EXPECT_FALSE(form->tolerance_box()->isChecked());

@@ -18,7 +18,7 @@ class GroupDialogTest : public EditorDialogTest {
     return path;
   }
   void Import(TGroupFilter& form, const std::filesystem::path& path) {
-    files_.Script(path);
+    files_.Script(path.string());
     Press(&form, "importButton");
   }
 };
@@ -29,8 +29,9 @@ TEST_F(GroupDialogTest, ImportedNumbersBecomeConditionsDuplicatesAndAll) {
   Import(*form, Scheme({"123", "456", "123", "789"}));
   EXPECT_EQ(Rows(form->number_list()), (Strings{"123", "456", "123", "789"}));
   ASSERT_FALSE(files_.requests().empty());
-  EXPECT_EQ(files_.requests().back().default_suffix, "txt");
-  EXPECT_EQ(files_.requests().back().folder, dir_ / "Schemas");
+  EXPECT_EQ(files_.requests().back().kind, FileDialogKind::kOpen);
+  EXPECT_EQ(DefaultSuffixOfFilters(files_.requests().back().filters), "txt");
+  EXPECT_EQ(files_.requests().back().start_dir, (dir_ / "Schemas").string());
 
   Press(form.get(), "addButton");
   form->remove_button()->setChecked(true);
@@ -117,8 +118,10 @@ TEST_F(GroupDialogTest, ExportedNumbersComeBackAsTheyWere) {
   prompter_.Clear();
 
   const std::filesystem::path out = dir_ / "Schemas" / "out.kpx";
-  files_.Script(out);
+  files_.Script(out.string());
   Press(form.get(), "exportButton");
+  EXPECT_EQ(files_.requests().back().kind, FileDialogKind::kSave);
+  EXPECT_EQ(files_.requests().back().filters, "投注方案文件(*.txt);;投注方案文件(*.kpx)");
   EXPECT_EQ(files_.requests().back().default_suffix, "kpx");
   Press(form.get(), "clearNumbersButton");
   EXPECT_EQ(form->number_list()->count(), 0);
@@ -138,9 +141,9 @@ TEST_F(GroupDialogTest, ConfirmHandsTheConditionsOverAndLoadingKeepsTheNumbers) 
   form->tolerance_box()->setChecked(true);
   form->upper_bound()->setValue(2);
   const std::filesystem::path flr = dir_ / "Schemas" / "g.flr";
-  files_.Script(flr);
+  files_.Script(flr.string());
   Press(form.get(), "saveButton");
-  files_.Script(flr);
+  files_.Script(flr.string());
   Press(form.get(), "loadButton");
   EXPECT_EQ(Rows(form->condition_list()), (Strings{"K|组6:123,456"}));
   EXPECT_EQ(Rows(form->number_list()), (Strings{"123", "456"}));

@@ -158,17 +158,17 @@ TEST_F(RelationDialogTest, RelationFileRoundTripAndAWrongFileIsRefused) {
 
   const Strings rows = {"I|F|和值=10T|K:百位=3", "I|C|跨度=5T|D:和值=10"};
   for (const std::string& row : rows) form->condition_list()->addItem(QString::fromStdString(row));
-  files_.Script(file);
+  files_.Script(file.string());
   Press(form.get(), "saveButton");
   Strings expected = {"关联过滤"};
   expected.insert(expected.end(), rows.begin(), rows.end());
   EXPECT_EQ(Lines(file), expected);
-  EXPECT_EQ(files_.requests()[0].filter, "关联过滤条件(*.ksx)");
+  EXPECT_EQ(files_.requests()[0].filters, "关联过滤条件(*.ksx)");
   EXPECT_EQ(files_.requests()[0].default_name, "关联过滤条件");
 
   auto other = Open<TfConjunction>();
   other->tolerance_box()->setChecked(true);
-  files_.Script(file);
+  files_.Script(file.string());
   Press(other.get(), "loadButton");
   EXPECT_EQ(Rows(other->condition_list()), rows);
   EXPECT_TRUE(other->tolerance_box()->isChecked());
@@ -176,7 +176,7 @@ TEST_F(RelationDialogTest, RelationFileRoundTripAndAWrongFileIsRefused) {
 
   const std::filesystem::path wrong = dir_ / "wrong.ksx";
   ASSERT_TRUE(text::WriteTextFile(wrong, {"合值过滤", "I|F|和值=10T|K:百位=3"}));
-  files_.Script(wrong);
+  files_.Script(wrong.string());
   Press(other.get(), "loadButton");
   EXPECT_EQ(other->condition_list()->count(), 0);
   EXPECT_EQ(prompter_.texts(), Strings{"请调用正确的关联过滤条件"});

@@ -62,8 +62,8 @@ TEST(StakeCalcFormTest, PlansStopsAndExportsWhatItShows) {
   files.Script(path.toStdString());
   testing::FindChild<QPushButton>(&form, "exportButton")->click();
   EXPECT_EQ(files.requests(),
-            (std::vector<FileDialogRequest>{
-                {FileDialogKind::kSave, "导出倍投计划", "", "倍投计划.txt", "文本文件 (*.txt)"}}));
+            (std::vector<FileDialogRequest>{{FileDialogKind::kSave, "导出倍投计划", "",
+                                             "倍投计划.txt", "文本文件 (*.txt)", ""}}));
   EXPECT_EQ(prompter.prompts(), std::vector<Prompt>{});
   Lines lines;
   ASSERT_TRUE(text::ReadTextFile(path.toStdString(), lines));

@@ -99,7 +99,7 @@ void TfCheckout::RunValidation() {
 
 void TfCheckout::SaveReport() {
   const std::optional<std::string> chosen =
-      files_.AskSavePath({}, {}, "Kelto3DVelkan过滤条件验证结果", "Web 文档(*.html)");
+      files_.AskSavePath({}, {}, "Kelto3DVelkan过滤条件验证结果", "Web 文档(*.html)", {});
   if (!chosen || chosen->empty()) return;
   std::filesystem::path path(*chosen);
   if (!path.has_extension()) path += ".html";

@@ -26,9 +26,9 @@ void BetListFiles::Append() {
 
 void BetListFiles::Save() {
   if (!CheckSchemeToSave(selection_.bet_list(), prompter_)) return;
-  const std::optional<std::string> path =
-      paths_.AskSavePath("保存投注方案", SchemeFolder().string(),
-                         SchemeFileName(selection_.issue(), selection_.bet_type()), kSchemeFilters);
+  const std::optional<std::string> path = paths_.AskSavePath(
+      "保存投注方案", SchemeFolder().string(),
+      SchemeFileName(selection_.issue(), selection_.bet_type()), kSchemeFilters, {});
   if (!path) return;
   SaveScheme(*path, selection_.bet_list(), prompter_);
 }
@@ -37,7 +37,7 @@ void BetListFiles::SaveText() {
   const std::string type = BetType();
   const std::optional<std::string> path =
       paths_.AskSavePath("输出文本", SchemeFolder().string(),
-                         TextReportFileName(selection_.issue(), type), kTextReportFilters);
+                         TextReportFileName(selection_.issue(), type), kTextReportFilters, {});
   if (!path) return;
   WriteTextReport(*path, TextReportLines(selection_.issue(), type, selection_.bet_list()),
                   prompter_);
@@ -55,7 +55,7 @@ std::optional<std::filesystem::path> BetListFiles::AskPdfPath() {
   std::string name = TextReportFileName(selection_.issue(), BetType());
   name.replace(name.size() - 4, 4, ".pdf");
   std::optional<std::string> path =
-      paths_.AskSavePath("打印到PDF", SchemeFolder().string(), name, kPdfFilters);
+      paths_.AskSavePath("打印到PDF", SchemeFolder().string(), name, kPdfFilters, {});
   if (!path) return std::nullopt;
   return std::filesystem::path(*path);
 }

@@ -318,7 +318,7 @@ void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
 void TKelto3DMianFrm::SaveSettingsFile() {
   const std::string folder = (ProgramFolder() / "Schemas").string();
   const std::optional<std::string> path = files_.AskSavePath(
-      {}, folder, DefaultSettingsFileName(selection_.issue()), kSettingsFileFilter);
+      {}, folder, DefaultSettingsFileName(selection_.issue()), kSettingsFileFilter, {});
   if (!path) return;
   std::string error;
   if (!session_.SaveUserFile(*path, prompter_, &error) && !error.empty()) {

@@ -586,7 +586,7 @@ TEST_F(WorkbenchWindowTest, SettingsFilesAreChosenThroughTheFileDialogs) {
   ASSERT_EQ(files_.requests().size(), 1u);
   EXPECT_EQ(files_.requests()[0],
             (FileDialogRequest{FileDialogKind::kSave, "", schemas, "2024003投注设置.ksx",
-                               "(设置文件).ksx (*.ksx)"}));
+                               "(设置文件).ksx (*.ksx)", ""}));
   std::vector<std::string> lines;
   ASSERT_TRUE(text::ReadTextFile(saved, lines));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "第一位(百)=135"), lines.end());
