@@ -38,24 +38,35 @@ inline std::vector<std::pair<std::int64_t, std::string>> LoadBenchDraws() {
   return draws;
 }
 
+// The bench draws as records, newest first, without characteristics.
+inline std::vector<DrawRecord> BenchRecords() {
+  const auto draws = LoadBenchDraws();
+  std::vector<DrawRecord> newest_first(draws.size());
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    DrawRecord& r = newest_first[draws.size() - 1 - i];
+    r.issue = draws[i].first;
+    r.result = draws[i].second;
+  }
+  return newest_first;
+}
+
+// Each draw's characteristics against the draws before it, as the data update stores them.
+inline void StoreCharacteristics(std::vector<DrawRecord>& newest_first) {
+  for (std::size_t i = 0; i < newest_first.size(); ++i) {
+    const std::span<const DrawRecord> earlier(newest_first.data() + i + 1,
+                                              newest_first.size() - i - 1);
+    DrawRecord& r = newest_first[i];
+    r.cwh = GetCWHCharacterFromRows(earlier, r.result);
+    r.rsm = GetRSMCharacterFromRows(earlier, r.result);
+    r.nap = GetNAPCharacterFromRows(earlier, r.result);
+    r.ael = GetAELCharacterFromRows(earlier, r.result);
+  }
+}
+
 inline const DrawHistory& BenchHistory() {
   static const DrawHistory history = [] {
-    const auto draws = LoadBenchDraws();
-    std::vector<DrawRecord> newest_first(draws.size());
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-      DrawRecord& r = newest_first[draws.size() - 1 - i];
-      r.issue = draws[i].first;
-      r.result = draws[i].second;
-    }
-    for (std::size_t i = 0; i < newest_first.size(); ++i) {
-      const std::span<const DrawRecord> earlier(newest_first.data() + i + 1,
-                                                newest_first.size() - i - 1);
-      DrawRecord& r = newest_first[i];
-      r.cwh = GetCWHCharacterFromRows(earlier, r.result);
-      r.rsm = GetRSMCharacterFromRows(earlier, r.result);
-      r.nap = GetNAPCharacterFromRows(earlier, r.result);
-      r.ael = GetAELCharacterFromRows(earlier, r.result);
-    }
+    std::vector<DrawRecord> newest_first = BenchRecords();
+    StoreCharacteristics(newest_first);
     return DrawHistory(std::move(newest_first));
   }();
   return history;

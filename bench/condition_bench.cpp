@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_history.h"
 #include "common/text.h"
 #include "engine/characteristics.h"
 #include "engine/indicators.h"
@@ -38,36 +39,7 @@ namespace {
 
 using kelto::DrawRecord;
 
-// The draws of the shared CSV (issue,result,date; oldest first), newest first, with the stored
-// characteristics computed as the data update would: each draw against the draws before it.
-const kelto::DrawHistory& History() {
-  static const kelto::DrawHistory history = [] {
-    std::vector<DrawRecord> draws;
-    std::ifstream in(KELTO_SHARED_DATA_DIR "/pl3_history.csv");
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-      std::stringstream fields(line);
-      std::string issue, result;
-      std::getline(fields, issue, ',');
-      std::getline(fields, result, ',');
-      if (issue.empty()) continue;
-      draws.push_back({std::stoll(issue), result, "", "", "", ""});
-    }
-    std::vector<DrawRecord> newest_first(draws.rbegin(), draws.rend());
-    std::span<const DrawRecord> all(newest_first);
-    for (std::size_t i = 0; i < newest_first.size(); ++i) {
-      auto earlier = all.subspan(i + 1);
-      DrawRecord& d = newest_first[i];
-      d.cwh = kelto::GetCWHCharacterFromRows(earlier, d.result);
-      d.rsm = kelto::GetRSMCharacterFromRows(earlier, d.result);
-      d.nap = kelto::GetNAPCharacterFromRows(earlier, d.result);
-      d.ael = kelto::GetAELCharacterFromRows(earlier, d.result);
-    }
-    return kelto::DrawHistory(std::move(newest_first));
-  }();
-  return history;
-}
+const kelto::DrawHistory& History() { return kelto::bench::BenchHistory(); }
 
 struct Row {
   kelto::LineTest test;

@@ -1,12 +1,10 @@
 // The statistics model over the shipped history: every table and chart series in one walk.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/characteristics.h"
+#include "bench/bench_history.h"
 #include "statistics/bet_comparison.h"
 #include "statistics/draw_statistics.h"
 
@@ -14,35 +12,11 @@ namespace {
 
 using kelto::DrawRecord;
 
-// The draws of the shared CSV, newest first; with `stored`, their characteristics filled as the
-// data update stores them, else left for the model to compute.
+// The bench draws, newest first; with `stored`, their characteristics filled as the data update
+// stores them, else left for the model to compute.
 kelto::DrawHistory LoadHistory(bool stored) {
-  std::vector<DrawRecord> draws;
-  std::ifstream in(KELTO_SHARED_DATA_DIR "/pl3_history.csv");
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::stringstream fields(line);
-    std::string issue, result;
-    std::getline(fields, issue, ',');
-    std::getline(fields, result, ',');
-    if (issue.empty()) continue;
-    DrawRecord& d = draws.emplace_back();
-    d.issue = std::stoll(issue);
-    d.result = result;
-  }
-  std::vector<DrawRecord> newest_first(draws.rbegin(), draws.rend());
-  if (stored) {
-    std::span<const DrawRecord> all(newest_first);
-    for (std::size_t i = 0; i < newest_first.size(); ++i) {
-      auto earlier = all.subspan(i + 1);
-      DrawRecord& d = newest_first[i];
-      d.cwh = kelto::GetCWHCharacterFromRows(earlier, d.result);
-      d.rsm = kelto::GetRSMCharacterFromRows(earlier, d.result);
-      d.nap = kelto::GetNAPCharacterFromRows(earlier, d.result);
-      d.ael = kelto::GetAELCharacterFromRows(earlier, d.result);
-    }
-  }
+  std::vector<DrawRecord> newest_first = kelto::bench::BenchRecords();
+  if (stored) kelto::bench::StoreCharacteristics(newest_first);
   return kelto::DrawHistory(std::move(newest_first));
 }
 

@@ -41,7 +41,7 @@ class CompiledPanel {
  private:
   struct Row {
     const FilterRowSpec* spec = nullptr;
-    RowKind kind = RowKind::kRange;  // the spec's, kept here for the walk
+    RowKind kind = RowKind::kRange;  // the registry row's kind, copied so the walk reads one struct
     RowValue value = nullptr;
     bool tolerated = false;
     int from = 0, to = 0;   // range rows
