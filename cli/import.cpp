@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/run_command.h"
+#include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "database/database_path.h"
 #include "database/named_queries.h"
@@ -12,7 +13,7 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty]\n";
+constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty] [--correct]\n";
 
 bool HasDrawnIssue() {
   T_TheTotalCount count;
@@ -24,13 +25,15 @@ bool HasDrawnIssue() {
 
 int RunImport(CommandContext& ctx) {
   std::string file, db;
-  bool if_empty = false;
+  bool if_empty = false, correct = false;
   for (std::size_t i = 0; i < ctx.args.size(); ++i) {
     const std::string& a = ctx.args[i];
     if (a == "--db" && i + 1 < ctx.args.size()) {
       db = ctx.args[++i];
     } else if (a == "--if-empty") {
       if_empty = true;
+    } else if (a == "--correct") {
+      correct = true;
     } else if (file.empty() && !a.starts_with("--")) {
       file = a;
     } else {
@@ -59,7 +62,17 @@ int RunImport(CommandContext& ctx) {
             << parsed.error << "; nothing imported\n";
     return kExitUsage;
   }
-  const ImportSummary summary = ImportDraws(parsed.draws, nullptr);
+  // Changing stored results is asked on stderr and answered by --correct.
+  StreamPrompter prompter(ctx.err, correct ? PromptAnswer::kYes : PromptAnswer::kNo);
+  const ImportSummary summary = ImportDraws(parsed.draws, nullptr, &prompter);
+  if (summary.declined) {
+    ctx.err << "kelto import: " << text::QuotedInput(file) << " would change "
+            << summary.corrections.count << " draw results already stored (the oldest: issue "
+            << summary.corrections.first_issue << ", " << summary.corrections.stored << " -> "
+            << summary.corrections.given
+            << "); nothing imported. Give --correct to change them.\n";
+    return kExitUsage;
+  }
   if (!summary.ok) {
     ctx.err << "kelto import: " << summary.error << '\n';
     return kExitUsage;

@@ -17,7 +17,7 @@ constexpr Command kCommands[] = {
      "print the indicators and classifications of a three-digit number; --issue adds its draw "
      "characteristics",
      kelto::cli::RunAnalyze},
-    {"import", "import FILE [--db PATH] [--if-empty]",
+    {"import", "import FILE [--db PATH] [--if-empty] [--correct]",
      "store draws from an issue,result,date file and fill their characteristics",
      kelto::cli::RunImport},
     {"filter",
@@ -26,7 +26,7 @@ constexpr Command kCommands[] = {
      "run the workbench's filter on a settings file and print the surviving bets (--explain: the "
      "removed bets and why)",
      kelto::cli::RunFilter},
-    {"update", "update [--site URL] [--db PATH]",
+    {"update", "update [--site URL] [--db PATH] [--correct]",
      "bring the draw database up to date from the update server (default: the configured main "
      "site)",
      kelto::cli::RunUpdate},

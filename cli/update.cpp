@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "common/prompter.h"
 #include "common/soft_info.h"
 #include "database/database_path.h"
 #include "workbench/update/draw_update.h"
@@ -8,13 +9,13 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto update [--site URL] [--db PATH]\n";
+constexpr const char* kUsage = "usage: kelto update [--site URL] [--db PATH] [--correct]\n";
 
 }  // namespace
 
 int RunUpdate(CommandContext& ctx) {
   std::string site, db;
-  bool site_given = false;
+  bool site_given = false, correct = false;
   for (std::size_t i = 0; i < ctx.args.size(); ++i) {
     const std::string& a = ctx.args[i];
     if (a == "--site" && i + 1 < ctx.args.size()) {
@@ -22,6 +23,8 @@ int RunUpdate(CommandContext& ctx) {
       site_given = true;
     } else if (a == "--db" && i + 1 < ctx.args.size()) {
       db = ctx.args[++i];
+    } else if (a == "--correct") {
+      correct = true;
     } else {
       ctx.err << kUsage;
       return 2;
@@ -37,7 +40,19 @@ int RunUpdate(CommandContext& ctx) {
     site = info.main_site;
   }
   ScopedDataBasePath chosen(db);
-  const DrawUpdate update = UpdateDrawsFromSite(site, nullptr);
+  // Changing stored results is asked on stderr and answered by --correct.
+  StreamPrompter prompter(ctx.err, correct ? PromptAnswer::kYes : PromptAnswer::kNo);
+  const DrawUpdate update = UpdateDrawsFromSite(site, nullptr, {}, &prompter);
+  if (update.outcome == DrawUpdate::Outcome::kNoDatabase) {
+    ctx.err << "kelto update: cannot use the draw database " << DataBasePath().string() << ": "
+            << update.detail << '\n';
+    return 2;
+  }
+  if (update.outcome == DrawUpdate::Outcome::kDeclined) {
+    ctx.err << "kelto update: the answer would change " << update.corrected
+            << " draw results already stored; nothing stored. Give --correct to change them.\n";
+    return 2;
+  }
   if (update.outcome == DrawUpdate::Outcome::kNoDrawnIssue) {
     ctx.err << "kelto update: the draw database holds no drawn issue to update from\n";
     return 2;

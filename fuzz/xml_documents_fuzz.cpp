@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::ParseSoftInfo(bytes, "fuzz", info, error);
 
   kelto::DrawStatementList statements;
-  const auto exists = [](std::string_view issue) { return issue.back() % 2 == 0; };
-  if (kelto::BuildDrawStatements(bytes, exists, statements, error)) {
+  const auto check = [](const kelto::AnswerDraw& draw, std::string&) -> std::optional<bool> {
+    return draw.issue.back() % 2 == 0;
+  };
+  if (kelto::BuildDrawStatements(bytes, check, statements, error)) {
     for (const std::string& s : statements) {
       // Outside its quoted values a statement holds only its own words, issue numbers and
       // punctuation: no attribute text escaped its quotes.
