@@ -64,7 +64,8 @@ int RunFilter(CommandContext& ctx) {
     return kExitUsage;
   }
   std::string error;
-  const std::optional<std::vector<std::string>> read = ReadSettingsFile("filter", o.settings, ctx.err);
+  const std::optional<std::vector<std::string>> read =
+      ReadSettingsFile("filter", o.settings, ctx.err);
   if (!read) return kExitUsage;
   const std::vector<std::string>& settings = *read;
   std::string issue = o.issue;

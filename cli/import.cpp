@@ -69,8 +69,7 @@ int RunImport(CommandContext& ctx) {
     ctx.err << "kelto import: " << text::QuotedInput(file) << " would change "
             << summary.corrections.count << " draw results already stored (the oldest: issue "
             << summary.corrections.first_issue << ", " << summary.corrections.stored << " -> "
-            << summary.corrections.given
-            << "); nothing imported. Give --correct to change them.\n";
+            << summary.corrections.given << "); nothing imported. Give --correct to change them.\n";
     return kExitUsage;
   }
   if (!summary.ok) {

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/text.h"
@@ -108,6 +109,24 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::pa
   return fd;
 }
 
+// The descriptor a path names when it is one of the process's open files (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N); -1 otherwise. Such a file is written through a copy of
+// the descriptor: opening it again by name fails for a socket, or for a pipe another user made.
+int OpenDescriptorOf(const std::filesystem::path& path) {
+  const std::string text = path.lexically_normal().string();
+  if (text == "/dev/stdout") return STDOUT_FILENO;
+  if (text == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!text.starts_with(prefix)) continue;
+    int fd = -1;
+    const char* begin = text.data() + prefix.size();
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, fd);
+    if (ec == std::errc() && ptr == end && ptr != begin) return fd;
+  }
+  return -1;
+}
+
 // The permissions a newly created file gets: 0644 less what the process's umask takes away.
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
@@ -130,7 +149,9 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target, Durabili
       Fail(target_, EISDIR);
       return;
     }
-    fd_ = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const int open_fd = OpenDescriptorOf(target);
+    fd_ = open_fd >= 0 ? ::fcntl(open_fd, F_DUPFD_CLOEXEC, 0)
+                       : ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) Fail(target_, errno);
     return;
   }

@@ -16,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!kelto::IsNumber(bet)) std::abort();
   }
   // Every CR and every LF may end a line.
-  const std::size_t lines =
-      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r') +
-                               std::count(bytes.begin(), bytes.end(), '\n')) +
-      1;
+  const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r') +
+                                                     std::count(bytes.begin(), bytes.end(), '\n')) +
+                            1;
   if (scheme.skipped < 0 || scheme.bets.size() + static_cast<std::size_t>(scheme.skipped) > lines)
     std::abort();
   return 0;

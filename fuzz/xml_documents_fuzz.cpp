@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/soft_info.h"
 #include "launcher/refresher.h"
+#include "workbench/update/draw_answer_check.h"
 #include "workbench/update/draw_statements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       if (quoted) __builtin_trap();
     }
+  }
+  // The update's own check: any answer is refused or counted consistently.
+  kelto::DrawAnswerCheck answer_check({{2024001, {"123", ""}}, {2024002, {"", ""}}}, 2024001);
+  kelto::DrawStatementList checked;
+  if (kelto::BuildDrawStatements(bytes, std::ref(answer_check), checked, error)) {
+    if (answer_check.arrived() + answer_check.changed() > static_cast<int>(checked.size()) ||
+        answer_check.corrections().count > answer_check.changed())
+      __builtin_trap();
   }
   kelto::LeadingDrawDate(bytes);
   return 0;

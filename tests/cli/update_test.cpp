@@ -54,9 +54,9 @@ TEST(UpdateCommandTest, ADatabaseThatCannotBeUpdatedIsNamedWithItsCause) {
 TEST(UpdateCommandTest, AChangedStoredResultIsStoredOnlyWithCorrect) {
   TempDrawDatabase db;
   ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "456"}}));
-  TestHttpSite site(TestHttpSite::Xml(
-      "<D><Draw I=\"2024002\" R=\"457\" T=\"2024-01-02\"/>"
-      "<Draw I=\"2024003\" R=\"789\" T=\"2024-01-03\"/></D>"));
+  TestHttpSite site(
+      TestHttpSite::Xml("<D><Draw I=\"2024002\" R=\"457\" T=\"2024-01-02\"/>"
+                        "<Draw I=\"2024003\" R=\"789\" T=\"2024-01-03\"/></D>"));
   Outcome r = Update({"--site", site.url()});
   EXPECT_EQ(r.code, 2);
   EXPECT_TRUE(r.out.empty());

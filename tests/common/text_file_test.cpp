@@ -141,8 +141,8 @@ TEST_F(TextFileTest, PlantedLinksBesideTheTargetAreNeitherFollowedNorInTheWay) {
   // The names a guessing attacker would try: ".part", and the pid with a counter.
   fs::create_symlink(victim, dir_ / "out.txt.part");
   for (int n = 0; n < 64; ++n)
-    fs::create_symlink(victim, dir_ / (".out.txt.tmp" + std::to_string(::getpid()) + "." +
-                                       std::to_string(n)));
+    fs::create_symlink(
+        victim, dir_ / (".out.txt.tmp" + std::to_string(::getpid()) + "." + std::to_string(n)));
   std::string error;
   ASSERT_TRUE(WriteFileAtomic(target, "report", &error)) << error;
   ASSERT_TRUE(WriteFileAtomic(target, "report again", &error)) << error;

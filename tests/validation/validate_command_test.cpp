@@ -102,8 +102,8 @@ TEST_F(ValidateCommandTest, AFileThatIsNoSettingsFileIsRefused) {
   ASSERT_TRUE(text::WriteFileAtomic(empty, ""));
   for (const std::string file : {std::string("/etc/passwd"), bets.string(), junk.string(),
                                  empty.string(), std::string("/dev/null")}) {
-    const Outcome r = Validate({"--settings", file, "--issue", "2024004", "--db",
-                                db_.file().string(), "--stats"});
+    const Outcome r = Validate(
+        {"--settings", file, "--issue", "2024004", "--db", db_.file().string(), "--stats"});
     EXPECT_EQ(r.code, 2) << file;
     EXPECT_TRUE(r.out.empty()) << file;
     EXPECT_NE(r.err.find("is not a settings file"), std::string::npos) << r.err;

@@ -17,8 +17,8 @@ struct SchemeText {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The bets of a scheme file's bytes. A leading UTF-8 byte-order mark is skipped; lines end at CR LF,
-// LF or CR; blanks around a bet are dropped; blank lines are passed over without counting.
+// The bets of a scheme file's bytes. A leading UTF-8 byte-order mark is skipped; lines end at CR
+// LF, LF or CR; blanks around a bet are dropped; blank lines are passed over without counting.
 SchemeText ParseSchemeText(std::string_view gbk_bytes);
 
 // False with `error` set when the file cannot be read.

@@ -18,8 +18,8 @@ int LatestIssueYear() {
   return static_cast<int>(today.year()) + 1;
 }
 
-DrawAnswerCheck::DrawAnswerCheck(std::map<std::int64_t, StoredDraw> stored,
-                                 std::int64_t requested, int latest_year)
+DrawAnswerCheck::DrawAnswerCheck(std::map<std::int64_t, StoredDraw> stored, std::int64_t requested,
+                                 int latest_year)
     : stored_(std::move(stored)), requested_(requested), latest_year_(latest_year) {}
 
 std::optional<bool> DrawAnswerCheck::operator()(const AnswerDraw& draw, std::string& error) {

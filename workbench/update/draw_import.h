@@ -18,10 +18,10 @@ namespace kelto {
 
 struct ImportSummary {
   bool ok = false;
-  std::string error;  // why nothing was stored
-  int imported = 0;   // draws new to the database (no row, or a row without a result)
-  int updated = 0;    // drawn issues whose result or date changed
-  int filled = 0;     // issues whose characteristics were computed afterwards
+  std::string error;        // why nothing was stored
+  int imported = 0;         // draws new to the database (no row, or a row without a result)
+  int updated = 0;          // drawn issues whose result or date changed
+  int filled = 0;           // issues whose characteristics were computed afterwards
   Corrections corrections;  // stored results the draws change (asked about before writing)
   bool declined = false;    // nothing stored because the corrections were not confirmed
 };

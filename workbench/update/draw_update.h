@@ -16,13 +16,13 @@ namespace kelto {
 
 struct DrawUpdate {
   enum class Outcome {
-    kNoDatabase,       // the draw database is missing or cannot be read as one: the message says why
-    kNoDrawnIssue,     // the database has no drawn issue: nothing to ask for
-    kNoSite,           // no main site configured
-    kFetchFailed,      // no answer, or a HEAD answer without "200 OK"
-    kEmptyAnswer,      // the service answered with nothing
-    kBadAnswer,        // not XML, or a draw that cannot be stored: nothing written
-    kDeclined,         // the answer would change stored results, which were not confirmed
+    kNoDatabase,    // the draw database is missing or cannot be read as one: the message says why
+    kNoDrawnIssue,  // the database has no drawn issue: nothing to ask for
+    kNoSite,        // no main site configured
+    kFetchFailed,   // no answer, or a HEAD answer without "200 OK"
+    kEmptyAnswer,   // the service answered with nothing
+    kBadAnswer,     // not XML, or a draw that cannot be stored: nothing written
+    kDeclined,      // the answer would change stored results, which were not confirmed
     kStatementFailed,  // the database refused a statement: nothing written
     kFillFailed,       // the characteristics could not be computed: nothing written
     kDone,

@@ -22,8 +22,12 @@ TEST(SchemeFileTest, EveryLineEndStyleAndAByteOrderMarkGiveTheSameBets) {
       {"LF", "123\n456\n789"},
       {"CR", "123\r456\r789\r"},
       {"mixed, blank lines", "\r\n123\r\r456\n\n789\r\n\r\n"},
-      {"byte-order mark", "\xEF\xBB\xBF" "123\r\n456\r\n789\r\n"},
-      {"byte-order mark, CR", "\xEF\xBB\xBF" "123\r456\r789"},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "123\r\n456\r\n789\r\n"},
+      {"byte-order mark, CR",
+       "\xEF\xBB\xBF"
+       "123\r456\r789"},
   };
   for (const auto& c : cases) {
     const SchemeText scheme = ParseSchemeText(c.bytes);
@@ -31,7 +35,9 @@ TEST(SchemeFileTest, EveryLineEndStyleAndAByteOrderMarkGiveTheSameBets) {
     EXPECT_EQ(scheme.skipped, 0) << c.name;
   }
   // A mark anywhere else is no bet.
-  const SchemeText inner = ParseSchemeText("123\r\n\xEF\xBB\xBF" "456\r\n");
+  const SchemeText inner = ParseSchemeText(
+      "123\r\n\xEF\xBB\xBF"
+      "456\r\n");
   EXPECT_EQ(inner.bets, V{"123"});
   EXPECT_EQ(inner.skipped, 1);
 }
@@ -45,7 +51,9 @@ TEST(SchemeFileTest, DevicesAndPipesAreRead) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   std::thread writer([fd = fds[1]] {
-    const std::string bytes = "\xEF\xBB\xBF" "123\r456\r";
+    const std::string bytes =
+        "\xEF\xBB\xBF"
+        "123\r456\r";
     EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
   });

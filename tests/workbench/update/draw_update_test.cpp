@@ -200,11 +200,12 @@ TEST_F(DrawUpdateTest, ABadAnswerIsRefusedWholeBeforeAnythingIsWritten) {
 }
 
 TEST_F(DrawUpdateTest, AFailingStatementLeavesNothingOfTheAnswer) {
-  ASSERT_TRUE(db_.Exec({"CREATE TRIGGER refuse_draw BEFORE INSERT ON Issue_3D WHEN NEW.Issue = "
-                        "2024005 BEGIN SELECT RAISE(ABORT, 'draw refused'); END"}));
-  ExpectRefusedUnchanged("<D>" + Draw("2024004", "444", "2024-01-04") +
-                             Draw("2024005", "555", "2024-01-05") + "</D>",
-                         "draw refused");
+  ASSERT_TRUE(
+      db_.Exec({"CREATE TRIGGER refuse_draw BEFORE INSERT ON Issue_3D WHEN NEW.Issue = "
+                "2024005 BEGIN SELECT RAISE(ABORT, 'draw refused'); END"}));
+  ExpectRefusedUnchanged(
+      "<D>" + Draw("2024004", "444", "2024-01-04") + Draw("2024005", "555", "2024-01-05") + "</D>",
+      "draw refused");
 }
 
 // The draws and their characteristics are one transaction: a fill that fails (as a process killed
@@ -223,8 +224,8 @@ TEST_F(DrawUpdateTest, AFailedFillLeavesTheDatabaseAsItWas) {
 // A changed result of a stored draw is asked about: refused without a prompter or on "no", stored
 // on "yes".
 TEST_F(DrawUpdateTest, ACorrectionOfAStoredResultIsAskedFirst) {
-  const std::string body = "<D>" + Draw("2024002", "654", "2024-01-02") +
-                           Draw("2024003", "333", "2024-01-03") + "</D>";
+  const std::string body =
+      "<D>" + Draw("2024002", "654", "2024-01-02") + Draw("2024003", "333", "2024-01-03") + "</D>";
   const std::string before = Bytes(db_.file());
   EXPECT_EQ(UpdateFrom(body).outcome, Outcome::kDeclined);
   ScriptedPrompter no;
@@ -253,9 +254,9 @@ TEST(DrawUpdateCorrectionTest, ACorrectedResultHasItsCharacteristicsAndLaterOnes
   ASSERT_GE(FillMissingCharacters(nullptr), 0);
   // The asked 2020012 is corrected and 2020013 is measured against the corrected draw.
   const V stale = Characteristics(db);
-  TestHttpSite site(TestHttpSite::Xml(
-      "<D><Draw I=\"2020012\" R=\"000\" T=\"2020-01-12\"/>"
-      "<Draw I=\"2020013\" R=\"999\" T=\"2020-01-13\"/></D>"));
+  TestHttpSite site(
+      TestHttpSite::Xml("<D><Draw I=\"2020012\" R=\"000\" T=\"2020-01-12\"/>"
+                        "<Draw I=\"2020013\" R=\"999\" T=\"2020-01-13\"/></D>"));
   ScriptedPrompter yes;
   yes.Script(PromptAnswer::kYes);
   const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr, {}, &yes);
@@ -325,8 +326,10 @@ TEST(DrawUpdateStartTest, ADatabaseThatCannotBeReadIsNamedWithItsCause) {
       {[&db] { std::filesystem::create_directory(db.file()); }, "folder"},
       {[&db] { std::ofstream(db.file()) << "root:x:0:0:root:/root:/bin/bash\n"; },
        "not a database"},
-      {[&db] { SQLite::Database(db.file(), SQLite::OPEN_CREATE | SQLite::OPEN_READWRITE)
-                   .exec("CREATE TABLE Other(x)"); },
+      {[&db] {
+         SQLite::Database(db.file(), SQLite::OPEN_CREATE | SQLite::OPEN_READWRITE)
+             .exec("CREATE TABLE Other(x)");
+       },
        "no draw table"},
   };
   for (const auto& [make, cause] : cases) {
