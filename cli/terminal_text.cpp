@@ -19,16 +19,11 @@ void WriteWithoutCarriageReturns(std::ostream& out, std::string_view gbk) {
 
 void TerminalText::Write(std::string_view gbk) {
   held_.append(gbk);
-  // The longest prefix that ends neither inside a two-byte character nor on a CR whose LF may
-  // still come.
-  std::size_t end = 0;
-  while (end < held_.size()) {
-    const auto b = static_cast<unsigned char>(held_[end]);
-    const std::size_t width = b >= 0x81 && b <= 0xFE ? 2 : 1;
-    if (end + width > held_.size()) break;
-    end += width;
-  }
-  if (end > 0 && end == held_.size() && held_[end - 1] == '\r') --end;
+  // A byte below 0x40 is never the second byte of a GBK character, valid or not, so the text can
+  // be cut after one. Not after a CR, whose LF may come in the next piece.
+  std::size_t end = held_.size();
+  while (end > 0 && (static_cast<unsigned char>(held_[end - 1]) >= 0x40 || held_[end - 1] == '\r'))
+    --end;
   WriteWithoutCarriageReturns(out_, std::string_view(held_).substr(0, end));
   held_.erase(0, end);
 }

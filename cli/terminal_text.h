@@ -6,7 +6,8 @@
 
 // The program's file text (GBK, CR LF) turned into what the terminal gets (UTF-8, LF) as it comes,
 // piece by piece, so that a report written draw by draw is never held whole. A character or a
-// CR LF split between two pieces is held until the rest arrives.
+// CR LF split between two pieces is held until the rest arrives: whatever the cuts, the text is
+// the same as from one piece.
 namespace kelto::cli {
 
 class TerminalText {
@@ -17,7 +18,7 @@ class TerminalText {
   TerminalText& operator=(const TerminalText&) = delete;
 
   void Write(std::string_view gbk);
-  // Writes what is still held (a lead byte without its trail, a last CR) as it is decoded.
+  // Writes what is still held (the end of a character, a last CR) as it is decoded.
   void Finish();
 
  private:
