@@ -222,8 +222,7 @@ TEST(ImportCommandTest, AnalyzeRefusesADatabaseItCannotRead) {
 // The shipped history: counts, the open next issue, characteristics worked out by hand from the
 // file, and a sample of every draw checked against the issue forms.
 TEST(ImportCommandTest, TheSharedDrawHistory) {
-  const std::filesystem::path csv =
-      std::filesystem::path(KELTO_DATA_DIR) / "pl3_history.csv";
+  const std::filesystem::path csv = std::filesystem::path(KELTO_DATA_DIR) / "pl3_history.csv";
   ASSERT_TRUE(std::filesystem::exists(csv)) << csv;
   TempDrawDatabase db;
   const Outcome r = Import({csv.string()});
