@@ -1,4 +1,3 @@
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -7,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/terminal_text.h"
+#include "common/text.h"
 #include "database/database_path.h"
 #include "database/draw_history_reader.h"
 #include "validation/core/filter_section.h"
@@ -19,14 +19,6 @@ namespace kelto::cli {
 namespace {
 
 using namespace kelto::validation;
-
-template <typename Int>
-std::optional<Int> Decimal(std::string_view text) {
-  Int n = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return n;
-}
 
 constexpr const char* kRowLabels[] = {"错误一个条件:", "错误二个条件:", "错误三个条件:",
                                       "错误四个条件:", "错误四个以上:", "所有条件全对:"};
@@ -103,8 +95,8 @@ int RunValidate(const ParsedOptions& options, CommandContext& ctx) {
     bool stats;
   } o{options.Value("settings"), options.Value("issue"), options.Value("count"),
       options.Value("db"),       options.Value("out"),   options.Has("stats")};
-  const std::optional<std::int64_t> issue = Decimal<std::int64_t>(o.issue);
-  const std::optional<int> count = Decimal<int>(o.count);
+  const std::optional<std::int64_t> issue = text::ParseDecimal<std::int64_t>(o.issue);
+  const std::optional<int> count = text::ParseDecimal<int>(o.count);
   if (!issue || !count || *count < 0) {
     ctx.err << "kelto validate: the issue and the count must be whole numbers (count 0 or more)\n";
     return 2;
