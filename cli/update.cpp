@@ -9,28 +9,29 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto update [--site URL] [--db PATH] [--correct]\n";
+constexpr Option kOptions[] = {
+    {"site", "URL", "the update server (default: the configured main site)"},
+    {"correct", "", "change results already stored where the server gives others"},
+};
+
+int RunUpdate(const ParsedOptions& options, CommandContext& ctx);
 
 }  // namespace
 
-int RunUpdate(CommandContext& ctx) {
-  std::string site, db;
-  bool site_given = false, correct = false;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if (a == "--site" && i + 1 < ctx.args.size()) {
-      site = ctx.args[++i];
-      site_given = true;
-    } else if (a == "--db" && i + 1 < ctx.args.size()) {
-      db = ctx.args[++i];
-    } else if (a == "--correct") {
-      correct = true;
-    } else {
-      ctx.err << kUsage;
-      return 2;
-    }
-  }
-  if (!site_given) {
+constexpr Command kUpdateCommand{
+    "update",
+    "bring the draw database up to date from the update server (default: the configured main "
+    "site)",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunUpdate};
+
+namespace {
+
+int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
+  std::string site = options.Value("site");
+  if (!options.Has("site")) {
     SoftInfo info;
     std::string error;
     if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
@@ -39,9 +40,9 @@ int RunUpdate(CommandContext& ctx) {
     }
     site = info.main_site;
   }
-  ScopedDataBasePath chosen(db);
+  ScopedDataBasePath chosen(options.Value("db"));
   // Changing stored results is asked on stderr and answered by --correct.
-  StreamPrompter prompter(ctx.err, correct ? PromptAnswer::kYes : PromptAnswer::kNo);
+  StreamPrompter prompter(ctx.err, options.Has("correct") ? PromptAnswer::kYes : PromptAnswer::kNo);
   const DrawUpdate update = UpdateDrawsFromSite(site, nullptr, {}, &prompter);
   if (update.outcome == DrawUpdate::Outcome::kNoDatabase) {
     ctx.err << "kelto update: cannot use the draw database " << DataBasePath().string() << ": "
@@ -77,4 +78,5 @@ int RunUpdate(CommandContext& ctx) {
   return 0;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/command.h"
 #include "cli/draw_server.h"
 #include "common/http_client.h"
 #include "common/program_folder.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
 
@@ -49,17 +49,9 @@ class RunningServer {
   std::thread thread_;
 };
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Update(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunUpdate(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Update(std::vector<std::string> args) { return Kelto("update", std::move(args)); }
 
 // The served database: three dated draws, one without a date, the open next issue.
 class DrawServerTest : public ::testing::Test {
@@ -135,7 +127,7 @@ TEST_F(DrawServerTest, UpdateCommandFailuresExitWithTheirMessage) {
       {{}, "no update server is configured"},
       {{"--site", testing::RefusingUrl()}, "暂时无法获取最新数据，请稍后再试！"},
       {{"--site", bad.url()}, "网站提供的数据有误，暂不能更新数据！"},
-      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "no drawn issue"},
+      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "none.db: no such file"},
       {{"--site"}, "usage:"},
   };
   for (const auto& c : cases) {

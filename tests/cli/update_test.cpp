@@ -4,11 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
 
@@ -19,17 +18,9 @@ using kelto::testing::TempDrawDatabase;
 using kelto::testing::TestHttpSite;
 using V = std::vector<std::string>;
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Update(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunUpdate(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Update(std::vector<std::string> args) { return Kelto("update", std::move(args)); }
 
 TEST(UpdateCommandTest, ADatabaseThatCannotBeUpdatedIsNamedWithItsCause) {
   TempDrawDatabase db;
