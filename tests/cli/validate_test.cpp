@@ -98,7 +98,7 @@ TEST_F(ValidateCommandTest, AFileThatIsNoSettingsFileIsRefused) {
   ASSERT_TRUE(text::WriteTextFile(bets, {"123", "456"}));
   ASSERT_TRUE(text::WriteFileAtomic(junk, std::string("\x00\xff[\x01]=\n", 8)));
   ASSERT_TRUE(text::WriteFileAtomic(empty, ""));
-  for (const std::string file : {std::string("/etc/passwd"), bets.string(), junk.string(),
+  for (const std::string& file : {std::string("/etc/passwd"), bets.string(), junk.string(),
                                  empty.string(), std::string("/dev/null")}) {
     const Outcome r = Validate(
         {"--settings", file, "--issue", "2024004", "--db", db_.file().string(), "--stats"});
