@@ -127,10 +127,21 @@ int OpenDescriptorOf(const std::filesystem::path& path) {
   return -1;
 }
 
-// The permissions a newly created file gets: 0644 less what the process's umask takes away.
+// The permissions a newly created file gets: 0644 less what the process's umask takes away. The
+// mask is read from /proc, since setting it to read it back would race with other threads.
 mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
+  mode_t mask = 022;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value = 0;
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &value) == 1) {
+        mask = static_cast<mode_t>(value);
+        break;
+      }
+    }
+    std::fclose(status);
+  }
   return 0644 & ~mask;
 }
 

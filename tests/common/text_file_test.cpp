@@ -78,6 +78,14 @@ TEST_F(TextFileTest, AtomicWriteReplacesAndLeavesNoTemporary) {
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes, "newer");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+
+  // A new file gets the usual permissions less the process's umask.
+  const mode_t mask = ::umask(027);
+  ASSERT_TRUE(WriteFileAtomic(dir_ / "new.txt", "x"));
+  ::umask(mask);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(dir_ / "new.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(TextFileTest, FailuresAreReportedWithAReason) {
