@@ -48,6 +48,10 @@ HeadVerdict JudgeRequestHead(std::string_view received) {
     }
   }
   if (end == std::string_view::npos) return HeadVerdict::kIncomplete;
+  // A line feed without its carriage return would split lines differently for the library that
+  // reads the head next.
+  for (std::size_t i = 0; i < head.size(); ++i)
+    if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) return HeadVerdict::kMalformed;
   return body ? HeadVerdict::kHasBody : HeadVerdict::kComplete;
 }
 

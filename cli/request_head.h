@@ -16,7 +16,8 @@ enum class HeadVerdict {
   kComplete,    // a whole head, without a body
   kTooLarge,    // over the byte or the line cap: 431
   kHasBody,     // a Content-Length above 0 or a Transfer-Encoding: 413
-  kMalformed,   // a header line without a colon, or a Content-Length that is no number: 400
+  kMalformed,   // a header line without a colon, a line feed without a carriage return, or a
+                // Content-Length that is no number: 400
 };
 
 HeadVerdict JudgeRequestHead(std::string_view received);

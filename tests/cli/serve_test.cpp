@@ -306,6 +306,8 @@ TEST_F(DrawServerTest, RequestsWithBodiesOrOversizedHeadsAreRefusedAtOnce) {
       {line + long_header + "\r\n", "", "431"},
       {line + long_header, std::string(1 << 20, 'd'), "431"},  // never ends its head
       {line + "no colon here\r\n\r\n", "", "400"},
+      {line + "Host: a\nTransfer-Encoding: chunked\r\n\r\n", "", "400"},  // a bare line feed
+      {line + "Content-Length: 1e9\r\n\r\n", "", "400"},
       {line + "Content-Length: 0\r\nHost: x\r\n\r\n", "", "200"},
   };
   for (const auto& c : cases) {
