@@ -17,10 +17,10 @@
 #include <sstream>
 #include <thread>
 
-#include "cli/command.h"
 #include "cli/draw_server.h"
 #include "common/http_client.h"
 #include "common/program_folder.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
 
@@ -54,17 +54,9 @@ class RunningServer {
   std::thread thread_;
 };
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Update(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunUpdate(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Update(std::vector<std::string> args) { return Kelto("update", std::move(args)); }
 
 // `kelto serve ARGS` as a program, its output read through pipes; killed if a check fails early.
 class ServeProgram {
