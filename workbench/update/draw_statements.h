@@ -36,13 +36,14 @@ struct AnswerDraw {
 // in `error`.
 using DrawCheck = std::function<std::optional<bool>(const AnswerDraw& draw, std::string& error)>;
 
-// Adds the statements of `node` and its descendants. False, with the reason in `error` (shown to
-// the user), at the first element that cannot be stored; `list` is then incomplete.
+// Adds the statements of `node` and its descendants, at any nesting depth. False, with the reason
+// in `error` (shown to the user), at the first element that cannot be stored; `list` is then
+// incomplete.
 bool CollectDrawStatements(const pugi::xml_node& node, const DrawCheck& check,
                            DrawStatementList& list, std::string& error);
 
 // Parses `xml` and collects from its document element. A text that is not well-formed XML is
-// refused too.
+// refused too, and so is a web page (a document element named html in any case or namespace).
 bool BuildDrawStatements(std::string_view xml, const DrawCheck& check, DrawStatementList& list,
                          std::string& error);
 
