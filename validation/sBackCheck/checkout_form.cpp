@@ -1,5 +1,6 @@
 #include "validation/sBackCheck/checkout_form.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
