@@ -17,22 +17,6 @@ std::optional<std::vector<std::string>> LoadIssueList() {
   return issues;
 }
 
-std::optional<std::string> OpenIssueInsteadOf(std::string_view issue) {
-  T_ListIssueNoQuery query;
-  query.SetSelectCommand();
-  if (issue.empty() || !query.OpenQuery()) return std::nullopt;
-  query.First();
-  if (query.Eof() || !text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
-  const std::string open(query.FieldByName("Issue"));
-  for (query.Next(); !query.Eof(); query.Next()) {
-    if (query.FieldByName("Issue") == issue) {
-      if (text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
-      return open;
-    }
-  }
-  return std::nullopt;
-}
-
 namespace {
 
 // Year, month and day of a stored draw time: its first three runs of digits.
@@ -110,6 +94,22 @@ std::optional<std::string> DrawTimeLabel(std::string_view issue) {
     date = NextDrawDate(newest.FieldByName("R_Time"));
   }
   return "开奖时间:" + date;
+}
+
+std::optional<std::string> OpenIssueInsteadOf(std::string_view issue) {
+  T_ListIssueNoQuery query;
+  query.SetSelectCommand();
+  if (issue.empty() || !query.OpenQuery()) return std::nullopt;
+  query.First();
+  if (query.Eof() || !text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
+  const std::string open(query.FieldByName("Issue"));
+  for (query.Next(); !query.Eof(); query.Next()) {
+    if (query.FieldByName("Issue") == issue) {
+      if (text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
+      return open;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kelto

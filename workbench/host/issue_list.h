@@ -13,11 +13,6 @@ namespace kelto {
 // list on the screen can stay as it is.
 std::optional<std::vector<std::string>> LoadIssueList();
 
-// The open issue (the newest row, while it has no result) when `issue` has been drawn already: a
-// setup kept from before the latest draws would otherwise bet on a past issue. nullopt when `issue`
-// is not drawn or not stored, when there is no open issue, or when the database cannot be read.
-std::optional<std::string> OpenIssueInsteadOf(std::string_view issue);
-
 // "开奖时间:" + the issue's draw time as "yyyy年mm月dd日". The open issue (a row after the newest
 // drawn issue, without a draw time yet) shows the day after the newest draw (nothing after the
 // colon when that draw has no time either). nullopt when the issue has no row or is a drawn issue
@@ -30,5 +25,10 @@ std::string FormatDrawDate(std::string_view stored);
 // The day after the stored draw time, as FormatDrawDate writes it ("2024-12-31" ->
 // "2025年01月01日").
 std::string NextDrawDate(std::string_view newest_stored);
+
+// The open issue (the newest row, while it has no result) when `issue` has been drawn already: a
+// setup kept from before the latest draws would otherwise bet on a past issue. nullopt when `issue`
+// is not drawn or not stored, when there is no open issue, or when the database cannot be read.
+std::optional<std::string> OpenIssueInsteadOf(std::string_view issue);
 
 }  // namespace kelto
