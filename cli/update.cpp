@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "common/game.h"
 #include "common/soft_info.h"
 #include "database/database_path.h"
 #include "workbench/update/draw_update.h"
@@ -9,7 +10,7 @@ namespace kelto::cli {
 namespace {
 
 constexpr Option kOptions[] = {
-    {"site", "URL", "the update server (default: the configured main site)"},
+    {"site", "URL", "the update server (default: the game's configured site)"},
 };
 
 int RunUpdate(const ParsedOptions& options, CommandContext& ctx);
@@ -36,7 +37,7 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
       ctx.err << "kelto update: " << error << '\n';
       return 2;
     }
-    site = info.main_site;
+    site = DrawSite(info, CurrentGame());
   }
   ScopedDataBasePath chosen(options.Value("db"));
   const DrawUpdate update = UpdateDrawsFromSite(site, nullptr);
@@ -45,8 +46,8 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
     return 2;
   }
   if (update.outcome == DrawUpdate::Outcome::kNoSite) {
-    ctx.err << "kelto update: no update server is configured (give --site or set MainSite in "
-            << SoftInfoPath().string() << ")\n";
+    ctx.err << "kelto update: no update server is configured (give --site or set "
+            << CurrentGame().site_setting << " in " << SoftInfoPath().string() << ")\n";
     return 2;
   }
   if (update.outcome == DrawUpdate::Outcome::kEmptyAnswer) {
