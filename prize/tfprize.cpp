@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/game.h"
 #include "engine/indicators.h"
 #include "prize/core/prize_query.h"
 #include "ui/message_box_prompter.h"
@@ -76,7 +77,8 @@ void Tfprize::BuildLayout() {
   root->addLayout(top);
 
   auto* drawn = new QHBoxLayout;
-  drawn->addWidget(new QLabel(QStringLiteral("期号：")));
+  // The draws are the current game's: its name heads the issue list.
+  drawn->addWidget(new QLabel(Qs(CurrentGame().caption) + QStringLiteral("期号：")));
   issue_list_ = new QComboBox;
   issue_list_->setMinimumContentsLength(8);
   drawn->addWidget(issue_list_);

@@ -37,7 +37,7 @@ void TKelto3DMianFrm::ToolButton4Click() {
     std::string error;
     ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
     ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
-    update = UpdateDrawsFromSite(info.main_site, &dialog);
+    update = UpdateDrawsFromSite(DrawSite(info, CurrentGame()), &dialog);
   }
   if (!update.message.empty()) prompter_.Tell(update.message);
   if (update.ok() || update.outcome == DrawUpdate::Outcome::kFillFailed) RefreshIssueList();
