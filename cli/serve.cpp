@@ -17,7 +17,8 @@ namespace {
 
 // SIGINT and SIGTERM are taken by a sigwait in the calling thread rather than a handler, so that
 // stopping the server never runs inside a signal handler. The mask is set before the server's
-// threads start, which inherit it, and restored afterwards.
+// threads start, which inherit it. Once the first signal is taken the calling thread unblocks
+// them again: a second Ctrl+C during the shutdown ends the program at once.
 class StopSignals {
  public:
   StopSignals() {
@@ -26,16 +27,24 @@ class StopSignals {
     sigaddset(&set_, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set_, &previous_);
   }
-  ~StopSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  ~StopSignals() { Release(); }
   int Wait() {
     int signal = 0;
     sigwait(&set_, &signal);
+    Release();
     return signal;
   }
 
  private:
+  void Release() {
+    if (released_) return;
+    released_ = true;
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+
   sigset_t set_;
   sigset_t previous_;
+  bool released_ = false;
 };
 
 constexpr Option kOptions[] = {
@@ -72,10 +81,14 @@ int RunServe(const ParsedOptions& options, CommandContext& ctx) {
 
   StopSignals signals;
   DrawServer server(DataBasePath(), info.version);
+  if (!server.CheckDatabase(error)) {
+    ctx.err << "kelto serve: " << error << '\n';
+    return 2;
+  }
   const int bound = server.Bind(bind, *port, error);
   if (bound == 0) {
     ctx.err << "kelto serve: " << error << '\n';
-    return 1;
+    return 2;
   }
   std::thread listener([&server] { server.Listen(); });
   ctx.out << "serving the draws of " << DataBasePath().string() << " on http://" << bind << ':'
