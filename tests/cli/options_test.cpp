@@ -119,12 +119,12 @@ TEST(OptionsTest, HelpComesFromTheDeclaration) {
 TEST(OptionsTest, EveryCommandsUsageLine) {
   const std::pair<const Command*, std::string> cases[] = {
       {&kAnalyzeCommand, "analyze NUMBER [--issue ISSUE] [--db PATH] [--game pl3|fc3d]"},
-      {&kImportCommand, "import FILE [--if-empty] [--db PATH] [--game pl3|fc3d]"},
+      {&kImportCommand, "import FILE [--if-empty] [--correct] [--db PATH] [--game pl3|fc3d]"},
       {&kFilterCommand,
        "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--explain] [--db PATH] "
        "[--game pl3|fc3d] "
        "[--out FILE]"},
-      {&kUpdateCommand, "update [--site URL] [--db PATH] [--game pl3|fc3d]"},
+      {&kUpdateCommand, "update [--site URL] [--correct] [--db PATH] [--game pl3|fc3d]"},
       {&kServeCommand, "serve [--port N] [--bind ADDR] [--db PATH] [--game pl3|fc3d]"},
       {&kPrizeCommand,
        "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH] [--game "
