@@ -5,7 +5,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -114,13 +113,6 @@ void TrendCharts::Show(const stats::DrawStatistics& stats) {
   }
   bar_y_->setRange(0, most);
   bar_y_->applyNiceNumbers();
-}
-
-bool TrendCharts::SaveImage(const QString& path) {
-  QImage image(size(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  render(&image);
-  return image.save(path, "PNG");
 }
 
 }  // namespace kelto::charts

@@ -15,4 +15,8 @@ struct HostApplication {
   const QIcon* icon = nullptr;     // may be null
 };
 
+// A Qt property of the host's main window: how many bets its list holds now. A tool that works on
+// the list's size (the stake calculator) starts from it; the entry's arguments stay as they are.
+inline constexpr const char* kBetCountProperty = "keltoBetCount";
+
 }  // namespace kelto

@@ -13,6 +13,7 @@
 #include "engine/indicators.h"
 #include "prize/core/prize_query.h"
 #include "ui/message_box_prompter.h"
+#include "ui/screen_fit.h"
 
 namespace kelto::prize {
 namespace {
@@ -79,6 +80,7 @@ void Tfprize::BuildLayout() {
   drawn->addWidget(new QLabel(QStringLiteral("期号：")));
   issue_list_ = new QComboBox;
   issue_list_->setMinimumContentsLength(8);
+  ui::LimitPopupRows(issue_list_);
   drawn->addWidget(issue_list_);
   drawn->addSpacing(12);
   drawn->addWidget(new QLabel(QStringLiteral("开奖号码：")));

@@ -32,7 +32,7 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   count_->setValue(60);
   run_ = new QPushButton(QStringLiteral("校验"));
   run_->setObjectName("runButton");
-  panel_ = new ReportPanel;
+  panel_ = new ReportPanel(&prompter_);
   panel_->setObjectName("reportPanel");
   save_ = new QPushButton(QStringLiteral("保存"));
   save_->setObjectName("saveButton");
@@ -107,7 +107,7 @@ void TfCheckout::SaveReport() {
   if (!session_.Save(path, message)) prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
 }
 
-void TfCheckout::OpenHelp() { ui::OpenHelpPage("historycheckout.html"); }
+void TfCheckout::OpenHelp() { ui::OpenHelpPageOrSay("historycheckout.html", prompter_); }
 
 void TfCheckout::done(int result) {
   if (!closed_) {

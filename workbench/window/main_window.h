@@ -59,7 +59,8 @@ class TKelto3DMianFrm : public QDialog {
   void OpenVendorPage(VendorSite site, std::string_view path);
   void SaveSettingsFile();
   void OpenSettingsFile();
-  void RefreshIssueList();
+  // Reads the issue list again; `say`: the status bar tells what came of it (the menu commands).
+  void RefreshIssueList(bool say = false);
   // The draw data update from the main site (" 数据更新 ", "开奖数据下载").
   void ToolButton4Click();
   // "软件在线升级": the launcher's version check against the main site, with its questions.
@@ -88,6 +89,8 @@ class TKelto3DMianFrm : public QDialog {
   QStatusBar* status_bar() const { return status_bar_; }
   // A line in the status bar: a run's outcome, or why a command could not act.
   void ShowStatus(const std::string& text);
+  // `what` and the bets the list holds now, after a command that changed or kept the list.
+  void ShowListStatus(std::string_view what);
   // The menu or toolbar action with this caption (without "&"), or null.
   QAction* FindAction(const QString& caption) const;
 
