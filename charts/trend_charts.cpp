@@ -39,7 +39,8 @@ QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
   auto* view = new QChartView(chart, parent);
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(150);
+  // Four charts stacked must leave the window inside a 1024x700 screen with its title bar.
+  view->setMinimumHeight(120);
   return view;
 }
 
