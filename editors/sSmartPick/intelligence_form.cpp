@@ -105,7 +105,7 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   StartUp();
   // The form's size, grown where the tick rows and the captions need more: squeezed to a fixed
   // size smaller than its contents, the rows were drawn over each other.
-  setFixedSize(QSize(650, 375).expandedTo(sizeHint()));
+  setFixedSize(QSize(650, 375).expandedTo(minimumSizeHint()));
 }
 
 void TIntelligence::TickAll(bool on) {
