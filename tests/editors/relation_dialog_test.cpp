@@ -53,6 +53,7 @@ TEST_F(RelationDialogTest, TheItemListsShowEveryItemWhole) {
   for (const Row* row : {&form->reference_row(0), &form->filter_row(0)}) {
     row->tick->setChecked(true);
     QComboBox* items = row->item;
+    items->setFixedWidth(40);  // as narrow as a large font leaves it in the reference row
     int widest = 0;
     for (int i = 0; i < items->count(); ++i)
       widest = std::max(widest, items->view()->fontMetrics().horizontalAdvance(items->itemText(i)));
