@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -81,6 +82,8 @@ TEST_F(CheckoutFormTest, RunsWhenShownAndOnEveryPressThenSavesACopyAndRemovesIts
     QTest::mouseClick(FindChild<QPushButton>(&form, "saveButton"), Qt::LeftButton);
     EXPECT_EQ(Read(db_.dir() / "结果.html"), Read(report));
     EXPECT_TRUE(prompter_.texts().empty());
+    EXPECT_EQ(FindChild<QStatusBar>(&form, "statusBar")->currentMessage().toStdString(),
+              "验证报告保存在“" + (db_.dir() / "结果.html").string() + "”");
 
     QTest::mouseClick(FindChild<QPushButton>(&form, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());

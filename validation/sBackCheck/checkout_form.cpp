@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,6 +58,10 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   layout->addLayout(top);
   layout->addWidget(panel_, 1);
   layout->addLayout(bottom);
+  status_ = new QStatusBar;
+  status_->setObjectName("statusBar");
+  status_->setSizeGripEnabled(false);
+  layout->addWidget(status_);
 
   connect(run_, &QPushButton::clicked, this, &TfCheckout::RunValidation);
   connect(save_, &QPushButton::clicked, this, &TfCheckout::SaveReport);
@@ -104,7 +109,11 @@ void TfCheckout::SaveReport() {
   std::filesystem::path path(*chosen);
   if (!path.has_extension()) path += ".html";
   std::string message;
-  if (!session_.Save(path, message)) prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+  if (!session_.Save(path, message)) {
+    prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+    return;
+  }
+  status_->showMessage(QString::fromStdString(SavedFileNotice("验证报告", path.string())));
 }
 
 void TfCheckout::OpenHelp() { ui::OpenHelpPageOrSay("historycheckout.html", prompter_); }
