@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program folder (not the tests), and starts the program.
 # Each game's draw database starts with its shipped draw history (data/pl3_history.csv for 排列三,
 # data/fc3d_history.csv for 福彩3D); ./run.sh draws.csv starts 排列三 with that draw history instead.
 # Either only when the database holds no draw yet.
@@ -12,7 +12,7 @@ fi
 cd "$(dirname "$0")"
 source scripts/deps.sh
 kelto_install_deps
-kelto_build
+kelto_build app  # the program folder only; ./test.sh builds and runs the tests
 build/app/kelto import "${draws:-build/app/Data/pl3_history.csv}" --if-empty --game pl3
 build/app/kelto import build/app/Data/fc3d_history.csv --if-empty --game fc3d
 if [ -x build/app/Starter ]; then

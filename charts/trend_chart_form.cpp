@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "charts/chart_common.h"
 #include "charts/trend_charts.h"
 #include "charts/trend_grid_model.h"
+#include "common/program_folder.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
 
@@ -63,16 +66,21 @@ void TTrendChartForm::Build() {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   charts_ = new TrendCharts(this);
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(grid_);
-  splitter->addWidget(charts_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  splitter->setSizes({1070, 400});
+  body_ = new QSplitter(Qt::Horizontal, this);
+  body_->setObjectName("trendBody");
+  body_->addWidget(grid_);
+  body_->addWidget(charts_);
+  body_->setStretchFactor(0, 3);
+  body_->setStretchFactor(1, 2);
+  body_->setSizes({1070, 400});
+  status_ = new QStatusBar(this);
+  status_->setObjectName("statusBar");
+  status_->setSizeGripEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(body_, 1);
+  layout->addWidget(status_);
 
   connect(window_choice_, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSave(); });
@@ -111,14 +119,21 @@ void TTrendChartForm::Recompute() {
 }
 
 bool TTrendChartForm::SaveChart(const QString& path) {
-  if (charts_->SaveImage(path)) return true;
+  QImage image(body_->size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  body_->render(&image);
+  if (image.save(path, "PNG")) {
+    status_->showMessage(QString::fromStdString(SavedFileNotice("图表", path.toStdString())));
+    return true;
+  }
   prompter_.Tell("无法保存图片 " + path.toStdString(), kSystemTitle, PromptIcon::kWarning);
   return false;
 }
 
 void TTrendChartForm::AskAndSave() {
   const std::optional<std::string> path =
-      AskFileToWrite(files_, prompter_, "保存图表", "走势图.png", "PNG 图片 (*.png)");
+      AskFileToWrite(files_, prompter_, "保存图表", "走势图.png", "PNG 图片 (*.png)",
+                     (ProgramFolder() / "Schemas").string());
   if (path) SaveChart(QString::fromStdString(*path));
 }
 

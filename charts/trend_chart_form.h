@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QLabel;
+class QSplitter;
+class QStatusBar;
 class QTableView;
 
 // "图表统计": the trend grid of the chosen window of draws with its summary rows, and the charts
@@ -30,7 +32,8 @@ class TTrendChartForm : public QDialog {
   ~TTrendChartForm() override;
 
   const stats::DrawStatistics& statistics() const { return stats_; }
-  // Saves the charts as a PNG picture; false (after telling the user) when it fails.
+  // Saves what the window shows below its top bar, the grid and the charts, as a PNG picture and
+  // says so in the status line; false (after telling the user) when it fails.
   bool SaveChart(const QString& path);
 
  private:
@@ -49,6 +52,8 @@ class TTrendChartForm : public QDialog {
   QTableView* grid_ = nullptr;
   TrendGridModel* grid_model_ = nullptr;
   TrendCharts* charts_ = nullptr;
+  QSplitter* body_ = nullptr;
+  QStatusBar* status_ = nullptr;
 };
 
 }  // namespace kelto::charts

@@ -5,7 +5,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -40,7 +39,8 @@ QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
   auto* view = new QChartView(chart, parent);
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(150);
+  // Four charts stacked must leave the window inside a 1024x700 screen with its title bar.
+  view->setMinimumHeight(120);
   return view;
 }
 
@@ -114,13 +114,6 @@ void TrendCharts::Show(const stats::DrawStatistics& stats) {
   }
   bar_y_->setRange(0, most);
   bar_y_->applyNiceNumbers();
-}
-
-bool TrendCharts::SaveImage(const QString& path) {
-  QImage image(size(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  render(&image);
-  return image.save(path, "PNG");
 }
 
 }  // namespace kelto::charts

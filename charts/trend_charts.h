@@ -20,8 +20,6 @@ class TrendCharts : public QWidget {
   explicit TrendCharts(QWidget* parent = nullptr);
 
   void Show(const stats::DrawStatistics& stats);
-  // The four charts as one PNG picture; false when it cannot be written.
-  bool SaveImage(const QString& path);
 
   QChart* line_chart(int i) const;  // 0 和值, 1 跨度, 2 AC值
   QChart* bar_chart() const;

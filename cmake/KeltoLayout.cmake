@@ -7,6 +7,12 @@ include(CMakeParseArguments)
 set(KELTO_APP_DIR ${CMAKE_BINARY_DIR}/app)
 set(KELTO_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
 
+# `app` builds the program folder alone: the programs and modules, not the tests, benchmarks or fuzz
+# targets. ./run.sh builds this target, so a first start does not wait for hundreds of test objects.
+if(NOT TARGET app)
+  add_custom_target(app)
+endif()
+
 # The folders of the program folder that start empty: guide modules, button pictures, user files.
 foreach(dir Bin/Guide Images Schemas)
   file(MAKE_DIRECTORY ${KELTO_APP_DIR}/${dir})
@@ -25,6 +31,7 @@ function(kelto_add_program name)
     RUNTIME_OUTPUT_DIRECTORY ${KELTO_APP_DIR}
     BUILD_RPATH "$ORIGIN/Bin"
     INSTALL_RPATH "$ORIGIN/Bin")
+  add_dependencies(app ${name})
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
@@ -76,6 +83,7 @@ function(kelto_add_module name)
     LIBRARY_OUTPUT_DIRECTORY ${KELTO_APP_DIR}/Bin/${ARG_FOLDER}
     BUILD_RPATH "$ORIGIN/.."
     INSTALL_RPATH "$ORIGIN/..")
+  add_dependencies(app ${name})
   install(TARGETS ${name} LIBRARY DESTINATION Bin/${ARG_FOLDER})
 endfunction()
 

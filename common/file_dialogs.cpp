@@ -49,8 +49,9 @@ std::string DefaultSuffixOfFilters(const std::string& filters) {
 
 std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter,
                                           const std::string& title, const std::string& default_name,
-                                          const std::string& filters) {
-  std::optional<std::string> path = files.AskSavePath(title, {}, default_name, filters, {});
+                                          const std::string& filters,
+                                          const std::string& start_dir) {
+  std::optional<std::string> path = files.AskSavePath(title, start_dir, default_name, filters, {});
   if (!path) return std::nullopt;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::path(*path), ec) &&
@@ -58,6 +59,10 @@ std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter
                     PromptButtons::kYesNo}) != PromptAnswer::kYes)
     return std::nullopt;
   return path;
+}
+
+std::string SavedFileNotice(std::string_view what, const std::string& path) {
+  return std::string(what) + "保存在“" + path + "”";
 }
 
 }  // namespace kelto

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/export.h"
@@ -74,12 +75,17 @@ class KELTO_COMMON_API ScriptedFileDialogs : public FileDialogs {
 // "(设置文件).ksx (*.ksx)"; empty when the pattern has none or is "*".
 KELTO_COMMON_API std::string DefaultSuffixOfFilters(const std::string& filters);
 
-// A file to write a picture or an export to: asked through `files`; a file that exists already is
-// overwritten only when the user answers Yes to "文件已存在，要覆盖吗？". Nothing when either is
-// declined.
+// A file to write a picture or an export to: asked through `files`, starting in `start_dir`; a file
+// that exists already is overwritten only when the user answers Yes to "文件已存在，要覆盖吗？".
+// Nothing when either is declined.
 KELTO_COMMON_API std::optional<std::string> AskFileToWrite(FileDialogs& files, Prompter& prompter,
                                                            const std::string& title,
                                                            const std::string& default_name,
-                                                           const std::string& filters);
+                                                           const std::string& filters,
+                                                           const std::string& start_dir = {});
+
+// How every save confirms itself, quietly in a status line: `what` + "保存在“" + path + "”"
+// ("方案保存在“…”").
+KELTO_COMMON_API std::string SavedFileNotice(std::string_view what, const std::string& path);
 
 }  // namespace kelto

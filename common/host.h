@@ -21,4 +21,8 @@ struct HostApplication {
   const std::vector<std::string>* bets = nullptr;
 };
 
+// A Qt property of the host's main window: how many bets its list holds now. A tool that works on
+// the list's size (the stake calculator) starts from it; the entry's arguments stay as they are.
+inline constexpr const char* kBetCountProperty = "keltoBetCount";
+
 }  // namespace kelto

@@ -38,18 +38,24 @@ class Relation final : public LineEvaluator {
 }  // namespace
 
 EvaluatorPtr CompileRelationLine(std::string_view line) {
-  std::size_t t = line.find("T|");
-  if (t == std::string_view::npos) return NeverHolds();
-  // Premise: before "T|" without the first two characters ("I|"). Kind: the character after "T|".
-  // Conclusion: after "T|" without the kind and ":".
-  std::string_view premise = SkipGbk(line.substr(0, t), 2);
-  std::string_view after = line.substr(t + 2);
-  const char kind = after.empty() ? '\0' : after.front();
-  return std::make_shared<Relation>(ParseCandidateConditions(premise), kind,
-                                    ParseCandidateConditions(SkipGbk(after, 2)));
+  const std::optional<RelationLineParts> parts = SplitRelationLine(line);
+  if (!parts) return NeverHolds();
+  return std::make_shared<Relation>(ParseCandidateConditions(parts->premise), parts->kind,
+                                    ParseCandidateConditions(parts->conclusion));
 }
 
 }  // namespace condition
+
+std::optional<RelationLineParts> SplitRelationLine(std::string_view line) {
+  const std::size_t t = line.find("T|");
+  if (t == std::string_view::npos) return std::nullopt;
+  RelationLineParts parts;
+  parts.premise = condition::SkipGbk(line.substr(0, t), 2);
+  const std::string_view after = line.substr(t + 2);
+  parts.kind = after.empty() ? '\0' : after.front();
+  parts.conclusion = condition::SkipGbk(after, 2);
+  return parts;
+}
 
 bool TestRelationLine(std::string_view line, std::string_view number, const RunContext& context) {
   return condition::CompileRelationLine(line)->Test(number, context);

@@ -5,6 +5,7 @@
 #include "common/module_contract.h"
 #include "launcher/start_window.h"
 #include "ui/message_box_prompter.h"
+#include "ui/screen_fit.h"
 #include "ui/translations.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   window.setAttribute(Qt::WA_DeleteOnClose, false);
   CancelHandler handler(&window);
   app.installEventFilter(&handler);
+  kelto::ui::FitToScreen(&window);
   window.show();
   const int result = app.exec();
   kelto::SetEntryFailureReporter({});

@@ -8,6 +8,7 @@
 #include "common/host.h"
 #include "common/module_contract.h"
 #include "prize/tfprize.h"
+#include "ui/screen_fit.h"
 
 // The bet list stays the caller's: the window reads it while it is open and neither copies nor
 // frees it.
@@ -17,6 +18,7 @@ KELTO_MODULE_ENTRY void GetPrizeFormClass(kelto::HostApplication* host,
     if (!QApplication::instance()) return;
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
     kelto::prize::Tfprize form(bets, host ? host->main_window : nullptr);
+    kelto::ui::FitToScreen(&form);
     form.exec();
   });
 }

@@ -15,6 +15,7 @@
 #include "common/program_folder.h"
 #include "engine/indicators.h"
 #include "ui/message_box_prompter.h"
+#include "ui/screen_fit.h"
 
 namespace kelto::prize {
 namespace {
@@ -83,6 +84,7 @@ void Tfprize::BuildLayout() {
   drawn->addWidget(new QLabel(Qs(CurrentGame().caption) + QStringLiteral("期号：")));
   issue_list_ = new QComboBox;
   issue_list_->setMinimumContentsLength(8);
+  ui::LimitPopupRows(issue_list_);
   drawn->addWidget(issue_list_);
   drawn->addSpacing(12);
   drawn->addWidget(new QLabel(QStringLiteral("开奖号码：")));

@@ -30,12 +30,17 @@ kelto_install_deps() {
     || return 1
 }
 
-# Configures (once) and builds the tree in build/ with Ninja.
+# Configures (once) and builds the tree in build/ with Ninja: the targets given (kelto_build app: the
+# program folder alone), or everything.
 kelto_build() {
   local root
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
   fi
-  cmake --build "$root/build" -j "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$root/build" -j "$(nproc)" --target "$@"
+  else
+    cmake --build "$root/build" -j "$(nproc)"
+  fi
 }

@@ -32,17 +32,19 @@ DrawStatistics DrawStatistics::Compute(const DrawHistory& history, std::size_t w
   const int n = static_cast<int>(walk.size());
   const int window_start = window == 0 || window >= walk.size() ? 0 : n - static_cast<int>(window);
 
-  std::vector<OmissionTracker> digit_trackers(kDigitGroups, OmissionTracker(10, window_start));
+  std::vector<OmissionTracker> digit_trackers(kDigitGroups, OmissionTracker(10));
   const std::span<const Indicator> indicators = Indicators();
   std::vector<OmissionTracker> trackers;
   trackers.reserve(indicators.size());
   for (const Indicator& indicator : indicators)
-    trackers.emplace_back(static_cast<int>(indicator.values.size()), window_start);
+    trackers.emplace_back(static_cast<int>(indicator.values.size()));
 
   DrawStatistics stats;
   stats.rows_.reserve(static_cast<std::size_t>(n - window_start));
-  for (int draw = 0; draw < n; ++draw) {
-    const std::size_t index = walk[static_cast<std::size_t>(draw)];
+  // The draws before the window are not walked; the ones from_history characteristics need are
+  // read from the history itself.
+  for (int draw = 0; draw < n - window_start; ++draw) {
+    const std::size_t index = walk[static_cast<std::size_t>(window_start + draw)];
     const DrawRecord& record = all[index];
     const std::string_view result = record.result;
     for (int p = 0; p < 3; ++p) {
@@ -59,7 +61,6 @@ DrawStatistics DrawStatistics::Compute(const DrawHistory& history, std::size_t w
               : NumberValueIndex(indicator.id, result);
       trackers[k].Hit(value, draw);
     }
-    if (draw < window_start) continue;
     TrendRow& row = stats.rows_.emplace_back();
     row.issue = record.issue;
     row.result = record.result;
@@ -73,12 +74,12 @@ DrawStatistics DrawStatistics::Compute(const DrawHistory& history, std::size_t w
 
   const std::size_t draws = stats.rows_.size();
   for (int g = 0; g < kDigitGroups; ++g) {
-    digit_trackers[g].Finish(n - 1);
+    digit_trackers[g].Finish(n - window_start - 1);
     for (int d = 0; d < 10; ++d) stats.digits_[g][d] = FiguresOf(digit_trackers[g], d, draws);
   }
   stats.tables_.reserve(indicators.size());
   for (std::size_t k = 0; k < indicators.size(); ++k) {
-    trackers[k].Finish(n - 1);
+    trackers[k].Finish(n - window_start - 1);
     IndicatorTable& table = stats.tables_.emplace_back();
     table.id = indicators[k].id;
     table.name = indicators[k].name;

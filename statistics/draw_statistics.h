@@ -11,9 +11,9 @@
 #include "statistics/indicator_catalog.h"
 
 // Every figure the trend chart, the statistics tables and the comparison show, computed in one walk
-// over the draws held in memory. The window is the newest draws the figures cover; omissions count
-// from the oldest draw of the history, so a value missing since before the window shows its full
-// omission.
+// over the draws held in memory. The window is the newest draws the figures cover, omissions
+// included: a value missing since before the window shows the window's length, as the caption
+// "统计最近N期" says.
 namespace kelto::stats {
 
 // The digit groups of the trend grid: the three positions, and the digit anywhere in the result.

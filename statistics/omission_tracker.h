@@ -4,15 +4,13 @@
 
 // Occurrences and omissions of a set of values over draws walked oldest first. A value's omission
 // at a draw is the number of draws since it last came (0 in a draw where it came; counted from the
-// first draw of the walk when it never came). Occurrences and the largest omission count only the
-// draws of the window, the last ones of the walk, while omissions carry over from the draws before
-// it, so the window's first rows show how long a value had already been missing.
+// first draw of the walk when it never came). The walk is the window the user chose and nothing
+// before it, so every figure a window shows is a figure of that window.
 namespace kelto::stats {
 
 class OmissionTracker {
  public:
-  // `values` values; the window starts at draw `window_start` (0-based) of the walk.
-  OmissionTracker(int values, int window_start);
+  explicit OmissionTracker(int values);
 
   // Value `value` came in draw `draw`. Draws are walked in order; a value reported twice for one
   // draw counts once.
@@ -30,7 +28,6 @@ class OmissionTracker {
   int largest(int value) const { return largest_[value]; }
 
  private:
-  int window_start_;
   std::vector<int> last_;  // the draw the value last came in; -1 before its first
   std::vector<int> occurrences_;
   std::vector<int> largest_;

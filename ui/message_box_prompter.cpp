@@ -1,10 +1,16 @@
 #include "ui/message_box_prompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace kelto::ui {
 namespace {
+
+// The title bar's window icon and its three buttons, with margins.
+constexpr int kTitleBarExtras = 120;
 
 QMessageBox::Icon ToIcon(PromptIcon icon) {
   switch (icon) {
@@ -36,6 +42,18 @@ QMessageBox::StandardButtons ToButtons(PromptButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// The window manager elides a title wider than the box ("Kel…an"): the box is made at least as wide
+// as its title, in the title bar's bold face, and the bar's icon and buttons.
+void MakeRoomForTitle(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 PromptAnswer MessageBoxPrompter::Ask(const Prompt& prompt) {
@@ -46,6 +64,7 @@ PromptAnswer MessageBoxPrompter::Ask(const Prompt& prompt) {
   QString title =
       prompt.title.empty() ? QApplication::applicationName() : QString::fromStdString(prompt.title);
   QMessageBox box(ToIcon(prompt.icon), title, text, ToButtons(prompt.buttons), parent_);
+  MakeRoomForTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return PromptAnswer::kYes;

@@ -16,6 +16,7 @@
 #include "common/messages.h"
 #include "common/module_contract.h"
 #include "common/program_folder.h"
+#include "ui/help_page.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
 
@@ -92,6 +93,7 @@ void EditorFrame::BuildSharedWidgets() {
   list_layout->addWidget(status_);
   preview_ = new QLabel(QString::fromStdString(BetPreview::Caption(0, 0)), list_panel_);
   preview_->setObjectName("previewLine");
+  preview_->setWordWrap(true);  // a narrow list panel shows the caption on two lines, not cut
   list_layout->addWidget(preview_);
   QAbstractItemModel* rows = list_->model();
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -305,7 +307,8 @@ void EditorFrame::Exit() {
 }
 
 void EditorFrame::Help() {
-  if (services_.open_help) services_.open_help(info_.help_page);
+  if (!services_.open_help || services_.open_help(info_.help_page)) return;
+  ui::SayNoBrowser(HelpPagePath(info_.help_page), "帮助页面", prompter());
 }
 
 void EditorFrame::SaveFile() {

@@ -14,7 +14,8 @@ namespace kelto::editors {
 struct EditorServices {
   Prompter* prompter = nullptr;
   FileDialogs* files = nullptr;
-  std::function<void(const std::string& page)> open_help = ui::OpenHelpPage;
+  // False when no browser took the page; the editor then says where it is.
+  std::function<bool(const std::string& page)> open_help = ui::OpenHelpPage;
 };
 
 }  // namespace kelto::editors

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "ui/screen_fit.h"
+
 namespace kelto::editors {
 namespace {
 
@@ -89,6 +91,7 @@ TRowConditionForm::TRowConditionForm(const RowBuilder& builder, QWidget* parent,
   layout->addWidget(BottomRow());
 
   StartUp();
+  ui::FitToScreen(this);
 }
 
 QWidget* TRowConditionForm::BuildPage(const BuilderChoice& choice, Page& page) {

@@ -1,5 +1,6 @@
 #include "editors/sLinkage/conjunction_form.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
@@ -126,6 +128,10 @@ TfConjunction::ConditionRow TfConjunction::MakeRow(QWidget* parent, bool referen
   row.item->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& item : RelationItems()) row.item->addItem(Q(item));
   row.item->setMinimumContentsLength(6);
+  // The field is narrow in the reference row; the list it opens shows every item whole.
+  QAbstractItemView* list = row.item->view();
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
   row.equals = new QLabel(QString::fromUtf8("等于"), parent);
   row.value = new QComboBox(parent);
   row.value->setObjectName(name + "Value");

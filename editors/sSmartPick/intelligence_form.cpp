@@ -36,7 +36,6 @@ constexpr const char* kNoExpertNote = "本机无专家条件：每条都计为�
 
 TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), parent) {
   setObjectName("TIntelligence");
-  setFixedSize(650, 375);
 
   auto* content = new QGroupBox(QString::fromUtf8("过滤内容"), this);
   auto* grid = new QGridLayout;
@@ -96,7 +95,7 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   auto* middle = new QHBoxLayout;
   middle->addLayout(left, 1);
   middle->addWidget(ListButtons());
-  ListPanel()->setFixedWidth(180);
+  ListPanel()->setMinimumWidth(180);
   middle->addWidget(ListPanel());
 
   auto* layout = new QVBoxLayout(this);
@@ -104,6 +103,9 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   layout->addWidget(BottomRow());
 
   StartUp();
+  // The form's size, grown where the tick rows and the captions need more: squeezed to a fixed
+  // size smaller than its contents, the rows were drawn over each other.
+  setFixedSize(QSize(650, 375).expandedTo(minimumSizeHint()));
 }
 
 void TIntelligence::TickAll(bool on) {

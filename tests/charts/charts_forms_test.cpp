@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include "charts/statistics_form.h"
 #include "charts/trend_chart_form.h"
 #include "common/file_dialogs.h"
+#include "common/program_folder.h"
 #include "common/prompter.h"
 #include "tests/support/widget_test_helpers.h"
 
@@ -81,7 +83,7 @@ TEST(TrendChartFormTest, GridChartsAndWindowChoiceShowTheModelsFigures) {
   EXPECT_NE(testing::FindChild<QLabel>(&form, "summary")->text().indexOf("30"), -1);
 }
 
-TEST(TrendChartFormTest, SavesTheChartsAsAPictureWhereTheUserChooses) {
+TEST(TrendChartFormTest, SavesTheGridAndTheChartsAsShownStartingInSchemas) {
   ScriptedFileDialogs files;
   ScriptedPrompter prompter;
   TTrendChartForm form(nullptr, Forty(), &files, &prompter);
@@ -93,12 +95,18 @@ TEST(TrendChartFormTest, SavesTheChartsAsAPictureWhereTheUserChooses) {
   files.Script(path.toStdString());
   save->click();
   EXPECT_EQ(files.requests(),
-            (std::vector<FileDialogRequest>{
-                {FileDialogKind::kSave, "保存图表", "", "走势图.png", "PNG 图片 (*.png)", ""}}));
+            (std::vector<FileDialogRequest>{{FileDialogKind::kSave, "保存图表",
+                                             (ProgramFolder() / "Schemas").string(), "走势图.png",
+                                             "PNG 图片 (*.png)", ""}}));
   QImage image(path);
   ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 100);
-  EXPECT_GT(image.height(), 300);
+  // The picture is the grid beside the charts, as large as they are on the screen.
+  auto* grid = testing::FindChild<QTableView>(&form, "trendGrid");
+  EXPECT_EQ(image.size(), testing::FindChild<QWidget>(&form, "trendBody")->size());
+  EXPECT_GT(image.width(), grid->width() + 100);
+  EXPECT_TRUE(prompter.texts().empty());
+  EXPECT_EQ(testing::FindChild<QStatusBar>(&form, "statusBar")->currentMessage(),
+            QStringLiteral("图表保存在“%1”").arg(path));
 
   // The same file again: kept when the user declines to overwrite it.
   ASSERT_TRUE(QFile::resize(path, 0));

@@ -30,7 +30,8 @@ TEST(StatsCommandTest, PrintsTheOmissionsAndTablesOfTheWindow) {
   EXPECT_TRUE(r.out.starts_with("号码遗漏\t最近3期\n百位\t0\t1\t2"));
   // Hundreds 4, 1, 5 in the window; 1 also came in the first draw.
   EXPECT_TRUE(HasLine(r.out, "出现次数\t0\t1\t0\t0\t1\t1\t0\t0\t0\t0")) << r.out;
-  EXPECT_TRUE(HasLine(r.out, "豹子\t1\t33.33%\t0\t3")) << r.out;
+  // The triple came last; before it the window holds two draws without one.
+  EXPECT_TRUE(HasLine(r.out, "豹子\t1\t33.33%\t0\t2")) << r.out;
   EXPECT_TRUE(HasLine(r.out, "冷温热"));
 
   r = Stats({"--db", db.file().string()});

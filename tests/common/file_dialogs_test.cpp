@@ -51,11 +51,12 @@ TEST(FileDialogsTest, AFileToWriteIsOverwrittenOnlyAfterAYes) {
     files.Script(c.chosen);
     ScriptedPrompter prompter;
     if (c.answer) prompter.Script(*c.answer);
-    EXPECT_EQ(AskFileToWrite(files, prompter, "导出", "计划.txt", "文本文件 (*.txt)"), c.result)
+    EXPECT_EQ(AskFileToWrite(files, prompter, "导出", "计划.txt", "文本文件 (*.txt)", "Schemas"),
+              c.result)
         << c.chosen.value_or("<cancel>");
     EXPECT_EQ(files.requests(),
               (std::vector<FileDialogRequest>{
-                  {FileDialogKind::kSave, "导出", "", "计划.txt", "文本文件 (*.txt)", ""}}));
+                  {FileDialogKind::kSave, "导出", "Schemas", "计划.txt", "文本文件 (*.txt)", ""}}));
     EXPECT_EQ(prompter.prompts(),
               c.answer ? std::vector<Prompt>{overwrite} : std::vector<Prompt>{});
   }

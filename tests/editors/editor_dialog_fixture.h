@@ -59,8 +59,10 @@ class EditorDialogTest : public ::testing::Test {
   template <typename Form>
   std::unique_ptr<Form> Open() {
     auto form = std::make_unique<Form>();
-    form->SetServicesForTesting(
-        {&prompter_, &files_, [this](const std::string& page) { help_pages_.push_back(page); }});
+    form->SetServicesForTesting({&prompter_, &files_, [this](const std::string& page) {
+                                   help_pages_.push_back(page);
+                                   return browser_takes_help_;
+                                 }});
     form->show();
     return form;
   }
@@ -116,6 +118,7 @@ class EditorDialogTest : public ::testing::Test {
   ScriptedPrompter prompter_;
   ScriptedFileDialogs files_;
   std::vector<std::string> help_pages_;
+  bool browser_takes_help_ = true;
 };
 
 }  // namespace kelto::editors

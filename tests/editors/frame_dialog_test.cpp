@@ -245,6 +245,32 @@ TEST_F(EditorDialogTest, HelpOpensTheEditorsPage) {
   Press(smart.get(), "helpButton");
   EXPECT_EQ(help_pages_, (Strings{"chummage.html", "aptitude.html"}));
   EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(prompter_.texts().empty());
+
+  // Without a browser the editor says where the page is, as the workbench's F1 does.
+  browser_takes_help_ = false;
+  Press(form.get(), "helpButton");
+  EXPECT_EQ(prompter_.texts(), Strings{"无法用浏览器打开帮助页面，请直接打开这个文件：\n" +
+                                       HelpPagePath("chummage.html").string()});
+}
+
+TEST_F(EditorDialogTest, SmartFilterRowsStandApartAndThePreviewCaptionIsWhole) {
+  auto form = Open<TIntelligence>();
+  for (int i = 0; i < 12; ++i) {
+    const QCheckBox* box = form->category_box(i);
+    EXPECT_GE(box->height(), box->sizeHint().height()) << i;
+    const QRect area(box->mapTo(form.get(), QPoint(0, 0)), box->size());
+    for (int j = i + 1; j < 12; ++j) {
+      const QCheckBox* other = form->category_box(j);
+      EXPECT_FALSE(area.intersects(QRect(other->mapTo(form.get(), QPoint(0, 0)), other->size())))
+          << i << " overlaps " << j;
+    }
+  }
+  const QLabel* preview = form->findChild<QLabel*>("previewLine");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_GE(preview->height(), preview->heightForWidth(preview->width()))
+      << preview->text().toStdString();
+  EXPECT_GE(preview->width(), preview->minimumSizeHint().width());
 }
 
 TEST_F(EditorDialogTest, IntelligentCategoriesInBoxOrderWithAWideBand) {

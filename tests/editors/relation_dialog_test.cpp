@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <algorithm>
 
 #include "editors/sLinkage/conjunction_form.h"
 #include "tests/editors/editor_dialog_fixture.h"
@@ -44,6 +46,22 @@ TEST_F(RelationDialogTest, RowsStartDisabledAndTheItemChoosesTheValues) {
   ref.item->setCurrentText(QString::fromUtf8("不是项目"));
   EXPECT_EQ(ref.value->count(), 0);
   EXPECT_EQ(Status(*form), "当前序号：0    条件个数：0");
+}
+
+TEST_F(RelationDialogTest, TheItemListsShowEveryItemWhole) {
+  auto form = Open<TfConjunction>();
+  for (const Row* row : {&form->reference_row(0), &form->filter_row(0)}) {
+    row->tick->setChecked(true);
+    QComboBox* items = row->item;
+    items->setFixedWidth(40);  // as narrow as a large font leaves it in the reference row
+    int widest = 0;
+    for (int i = 0; i < items->count(); ++i)
+      widest = std::max(widest, items->view()->fontMetrics().horizontalAdvance(items->itemText(i)));
+    items->showPopup();
+    // The list is as wide as its widest item, however narrow the field: no "…".
+    EXPECT_GE(items->view()->viewport()->width(), widest + 8) << items->objectName().toStdString();
+    items->hidePopup();
+  }
 }
 
 TEST_F(RelationDialogTest, AddRefusesWithoutReferenceOrFilterRows) {

@@ -47,7 +47,7 @@ struct DigitCase {
   double average;
 };
 
-TEST(DrawStatisticsTest, DigitFiguresOverTheWindowWithOmissionsFromTheWholeHistory) {
+TEST(DrawStatisticsTest, DigitFiguresOmissionsIncludedAreOverTheWindowAlone) {
   const DrawHistory history = Dozen();
   const DigitCase cases[] = {
       // Hundreds 1 at r0, r2, r4, r8: the longest run is r5-r7.
@@ -56,14 +56,17 @@ TEST(DrawStatisticsTest, DigitFiguresOverTheWindowWithOmissionsFromTheWholeHisto
       {0, kHundreds, 2, 0, 12, 12, 12.0},
       // Anywhere: "111" is one occurrence; runs r1, r3, r5-r7, r9-r10.
       {0, kAnywhere, 1, 5, 0, 3, 7.0 / 6},
-      // Window r7-r11. Hundreds 3 came at r5 and r11: the run r6-r10 reaches into the window.
-      {5, kHundreds, 3, 1, 0, 5, 4.0 / 2},
+      // Window r7-r11. Hundreds 3 came at r5 and r11: only the part r7-r10 of the run r6-r10 lies
+      // in the window.
+      {5, kHundreds, 3, 1, 0, 4, 4.0 / 2},
       // Hundreds 4 came at r1 and r7: the run before r7 ended outside the window.
       {5, kHundreds, 4, 1, 4, 4, 4.0 / 2},
-      // Hundreds 9 came only at r6, before the window.
+      // Hundreds 9 came only at r6, before the window: missing for the whole window.
       {5, kHundreds, 9, 0, 5, 5, 5.0},
-      // Anywhere 5 at r1, r5, r9.
-      {5, kAnywhere, 5, 1, 2, 3, 4.0 / 2},
+      // Hundreds 2 never came: the window's length, not the history's.
+      {5, kHundreds, 2, 0, 5, 5, 5.0},
+      // Anywhere 5 at r1, r5, r9: in the window r7-r8 before and r10-r11 after.
+      {5, kAnywhere, 5, 1, 2, 2, 4.0 / 2},
       // Units 8 at r7 ("468") and r11 ("318").
       {5, kUnits, 8, 2, 0, 3, 3.0 / 3},
   };
@@ -89,9 +92,11 @@ TEST(DrawStatisticsTest, TrendRowsAreTheWindowOldestFirstWithEachCellsOmission) 
   EXPECT_EQ(row.span, 4);
   EXPECT_EQ(row.ac, 2);  // differences 2, 2, 4
   EXPECT_EQ(row.omission[kHundreds][4], 0);
-  EXPECT_EQ(row.omission[kHundreds][1], 3);  // last at r4
-  EXPECT_EQ(row.omission[kHundreds][9], 1);  // last at r6
-  EXPECT_EQ(row.omission[kHundreds][2], 8);  // never: counted from the first draw
+  // Values not yet seen in the window count from its first draw, whatever came before it.
+  EXPECT_EQ(row.omission[kHundreds][1], 1);              // last at r4
+  EXPECT_EQ(row.omission[kHundreds][2], 1);              // never
+  EXPECT_EQ(stats.rows()[1].omission[kHundreds][1], 0);  // r8, "130"
+  EXPECT_EQ(stats.rows()[3].omission[kHundreds][4], 3);  // r10: last at r7
   EXPECT_EQ(row.omission[kAnywhere][6], 0);
   EXPECT_EQ(row.omission[kAnywhere][9], 1);  // "927"
 }
@@ -114,7 +119,7 @@ TEST(DrawStatisticsTest, IndicatorTablesCountEveryValueOfTheWindow) {
   const DrawStatistics five = DrawStatistics::Compute(history, 5);
   const ValueFigures& sum12 = Row(five, IndicatorId::kSum, "12");  // r2, r11
   EXPECT_EQ(sum12.occurrences, 1);
-  EXPECT_EQ(sum12.largest_omission, 8);
+  EXPECT_EQ(sum12.largest_omission, 4);  // r7-r10; the run since r2 began before the window
   EXPECT_DOUBLE_EQ(Row(five, IndicatorId::kSum, "18").share, 0.2);
   EXPECT_EQ(Row(five, IndicatorId::kSum, "18").largest_omission, 4);
   EXPECT_EQ(Row(five, IndicatorId::kOddEven, "奇奇偶").occurrences, 2);  // 130, 318

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "tests/support/widget_test_helpers.h"
 #include "tools/sInfoBox/about_form.h"
 #include "tools/sStakeCalc/stake_calc_form.h"
+#include "ui/screen_fit.h"
 #include "workbench/host/module_calls.h"
 #include "workbench/selection/bet_list.h"
 #include "workbench/tools/about_facts.h"
@@ -62,9 +65,12 @@ TEST(StakeCalcFormTest, PlansStopsAndExportsWhatItShows) {
   files.Script(path.toStdString());
   testing::FindChild<QPushButton>(&form, "exportButton")->click();
   EXPECT_EQ(files.requests(),
-            (std::vector<FileDialogRequest>{{FileDialogKind::kSave, "导出倍投计划", "",
-                                             "倍投计划.txt", "文本文件 (*.txt)", ""}}));
+            (std::vector<FileDialogRequest>{{FileDialogKind::kSave, "导出倍投计划",
+                                             (ProgramFolder() / "Schemas").string(), "倍投计划.txt",
+                                             "文本文件 (*.txt)", ""}}));
   EXPECT_EQ(prompter.prompts(), std::vector<Prompt>{});
+  EXPECT_EQ(testing::FindChild<QStatusBar>(&form, "statusBar")->currentMessage(),
+            QStringLiteral("倍投计划保存在“%1”").arg(path));
   Lines lines;
   ASSERT_TRUE(text::ReadTextFile(path.toStdString(), lines));
   EXPECT_EQ(lines, tools::StakePlanLines(form.Input(), form.plan()));
@@ -128,6 +134,10 @@ class ToolModulesTest : public ::testing::Test {
   // Runs `open`, closes the modal window it shows and returns that window's object name.
   // The comparison window's line on kept draws, as the last one opened showed it.
   static inline QString kept_;
+  // Whether the last window opened fitted the free area of its screen, and its bets per issue
+  // (the stake calculator's).
+  static inline bool fitted_ = false;
+  static inline int bets_per_issue_ = 0;
 
   static std::string OpenedForm(const std::function<void()>& open) {
     std::string shown;
@@ -135,6 +145,11 @@ class ToolModulesTest : public ::testing::Test {
     testing::WhenModalShown([&shown](QWidget* dialog) {
       shown = dialog->objectName().toStdString();
       if (auto* kept = dialog->findChild<QLabel*>("kept")) kept_ = kept->text();
+      const QRect free = dialog->screen()->availableGeometry();
+      fitted_ = dialog->width() + ui::kFrameAllowance.width() <= free.width() &&
+                dialog->height() + ui::kFrameAllowance.height() <= free.height();
+      if (auto* bets = dialog->findChild<QSpinBox*>("betsPerIssue"))
+        bets_per_issue_ = bets->value();
       dialog->close();
     });
     open();
@@ -159,6 +174,8 @@ TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
     bool called = false;
     EXPECT_EQ(OpenedForm([&] { called = CallFormsModule(c.module, c.entry, &host_); }), c.form);
     EXPECT_TRUE(called) << c.entry;
+    // The trend chart asks for more than a small screen has.
+    EXPECT_TRUE(fitted_) << c.form;
   }
   // Called without the workbench, nothing saved ~Temp.ksx: the comparison says so.
   const BetList bets({"123", "111"});
@@ -169,6 +186,8 @@ TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
 TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
   ScriptedPrompter prompter;
   TKelto3DMianFrm window(nullptr, &prompter);
+  window.selection().SetBets({"123", "456", "789"});
+  window.Render();
   window.show();
   const std::pair<const char*, const char*> items[] = {
       {"图表统计", "TTrendChartForm"}, {"历史数据统计", "TStatisticsForm"},
@@ -179,6 +198,8 @@ TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
     QAction* action = window.FindAction(QString::fromUtf8(caption));
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(OpenedForm([&] { action->trigger(); }), form) << caption;
+    EXPECT_TRUE(fitted_) << caption;
+    if (std::string_view(form) == "TStakeCalcForm") EXPECT_EQ(bets_per_issue_, 3);  // the list's
     if (std::string_view(form) == "TCompareForm") {
       // The menu saved the window's setup first, so the comparison validated it over the 3 draws.
       EXPECT_TRUE(fs::is_regular_file(db_.dir() / kTempSettingsName));

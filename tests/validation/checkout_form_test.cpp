@@ -7,8 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +24,7 @@
 #include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/widget_test_helpers.h"
+#include "ui/help_page.h"
 #include "validation/core/report_file.h"
 #include "validation/sBackCheck/report_panel.h"
 
@@ -76,6 +82,8 @@ TEST_F(CheckoutFormTest, RunsWhenShownAndOnEveryPressThenSavesACopyAndRemovesIts
     QTest::mouseClick(FindChild<QPushButton>(&form, "saveButton"), Qt::LeftButton);
     EXPECT_EQ(Read(db_.dir() / "结果.html"), Read(report));
     EXPECT_TRUE(prompter_.texts().empty());
+    EXPECT_EQ(FindChild<QStatusBar>(&form, "statusBar")->currentMessage().toStdString(),
+              "验证报告保存在“" + (db_.dir() / "结果.html").string() + "”");
 
     QTest::mouseClick(FindChild<QPushButton>(&form, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
@@ -181,6 +189,51 @@ TEST(ReportPanel, ABigReportIsShownInPagesUnderItsStatistics) {
   EXPECT_FALSE(browser->toPlainText().contains("2024300-456"));
   EXPECT_TRUE(browser->toPlainText().contains("2024001-123"));
   fs::remove(file);
+}
+
+TEST(ReportPanel, TheDrawCellStaysOnOneLineAndTheBrowserlessOpenIsTold) {
+  const fs::path file = fs::temp_directory_path() / "kelto_panel_cell.html";
+  const ReportOutcome written = BigReport(file, 300, 40);
+  ASSERT_TRUE(written.written);
+  ScriptedPrompter prompter;
+  ReportPanel panel(&prompter);
+  panel.resize(700, 500);
+  panel.show();
+  panel.ShowReport(file, written.index);
+  QTextDocument* document = FindChild<QTextBrowser>(&panel, "reportBrowser")->document();
+  const QTextBlock cell = document->find(QStringLiteral("2024300-456")).block();
+  ASSERT_TRUE(cell.isValid());
+  ASSERT_NE(cell.layout(), nullptr);
+  EXPECT_EQ(cell.layout()->lineCount(), 1) << "the 80-pixel cell wrapped the issue and result";
+
+  // No browser: the button says so and where the whole report is, instead of nothing.
+  const ui::BrowserOpener before = ui::SetBrowserOpener([](const QUrl&) { return false; });
+  QTest::mouseClick(FindChild<QPushButton>(&panel, "openInBrowser"), Qt::LeftButton);
+  ui::SetBrowserOpener(before);
+  EXPECT_EQ(
+      prompter.texts(),
+      std::vector<std::string>{"无法用浏览器打开验证报告，请直接打开这个文件：\n" + file.string()});
+  fs::remove(file);
+}
+
+TEST_F(CheckoutFormTest, HelpOpensThePageOrSaysWhereItIs) {
+  TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_, files_);
+  QUrl opened;
+  bool browser = true;
+  const ui::BrowserOpener before = ui::SetBrowserOpener([&](const QUrl& url) {
+    opened = url;
+    return browser;
+  });
+  auto* help = FindChild<QPushButton>(&form, "helpButton");
+  QTest::mouseClick(help, Qt::LeftButton);
+  EXPECT_EQ(opened.toLocalFile().toStdString(), HelpPagePath("historycheckout.html").string());
+  EXPECT_TRUE(prompter_.texts().empty());
+  browser = false;
+  QTest::mouseClick(help, Qt::LeftButton);
+  ui::SetBrowserOpener(before);
+  EXPECT_EQ(prompter_.texts(),
+            std::vector<std::string>{"无法用浏览器打开帮助页面，请直接打开这个文件：\n" +
+                                     HelpPagePath("historycheckout.html").string()});
 }
 
 TEST(ReportPanel, ADrawTableBeyondAPageIsNamedWithItsCountsInsteadOfLaidOut) {

@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/host.h"
+#include "common/program_folder.h"
 #include "common/text_file.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
@@ -49,7 +53,12 @@ void TStakeCalcForm::Build() {
   resize(720, 560);
   const StakeInput defaults;
 
-  bets_ = NewSpin("betsPerIssue", 1, 1000, defaults.bets_per_issue);
+  // The host's current list, when it holds bets, is what the plan is usually for.
+  const qulonglong listed =
+      parentWidget() ? parentWidget()->property(kBetCountProperty).toULongLong() : 0;
+  bets_ = NewSpin(
+      "betsPerIssue", 1, 1000,
+      listed > 0 ? static_cast<int>(std::min<qulonglong>(listed, 1000)) : defaults.bets_per_issue);
   price_ = NewSpin("pricePerBet", 1, 100, defaults.price_per_bet);
   price_->setSuffix(QStringLiteral(" 元"));
   bet_type_ = new QComboBox(this);
@@ -122,6 +131,10 @@ void TStakeCalcForm::Build() {
   layout->addLayout(buttons);
   layout->addWidget(table_, 1);
   layout->addWidget(message_);
+  status_ = new QStatusBar(this);
+  status_->setObjectName("statusBar");
+  status_->setSizeGripEnabled(false);
+  layout->addWidget(status_);
 
   connect(bet_type_, &QComboBox::currentIndexChanged, this,
           [this] { prize_->setValue(bet_type_->currentData().toInt()); });
@@ -162,7 +175,10 @@ void TStakeCalcForm::Calculate() {
 }
 
 bool TStakeCalcForm::ExportPlan(const QString& path) {
-  if (text::WriteTextFile(path.toStdString(), StakePlanLines(Input(), plan_))) return true;
+  if (text::WriteTextFile(path.toStdString(), StakePlanLines(Input(), plan_))) {
+    status_->showMessage(QString::fromStdString(SavedFileNotice("倍投计划", path.toStdString())));
+    return true;
+  }
   prompter_.Tell("无法写入文件 " + path.toStdString(), kSystemTitle, PromptIcon::kWarning);
   return false;
 }
@@ -170,7 +186,8 @@ bool TStakeCalcForm::ExportPlan(const QString& path) {
 void TStakeCalcForm::AskAndExport() {
   Calculate();
   const std::optional<std::string> path =
-      AskFileToWrite(files_, prompter_, "导出倍投计划", "倍投计划.txt", "文本文件 (*.txt)");
+      AskFileToWrite(files_, prompter_, "导出倍投计划", "倍投计划.txt", "文本文件 (*.txt)",
+                     (ProgramFolder() / "Schemas").string());
   if (path) ExportPlan(QString::fromStdString(*path));
 }
 

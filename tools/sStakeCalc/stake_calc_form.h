@@ -12,6 +12,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QSpinBox;
+class QStatusBar;
 class QTableWidget;
 
 // "倍投计算器": the inputs of a stake plan, the plan issue by issue, the reason when it stops
@@ -30,7 +31,8 @@ class TStakeCalcForm : public QDialog {
   const StakePlan& plan() const { return plan_; }
   // Computes the plan from the inputs and shows it.
   void Calculate();
-  // Writes the plan as a text file (GBK, CR LF); false, after telling the user, when it fails.
+  // Writes the plan as a text file (GBK, CR LF) and says so in the status line; false, after
+  // telling the user, when it fails.
   bool ExportPlan(const QString& path);
 
  private:
@@ -53,6 +55,7 @@ class TStakeCalcForm : public QDialog {
   QSpinBox* max_multiple_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* message_ = nullptr;
+  QStatusBar* status_ = nullptr;
   StakePlan plan_;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,7 +38,7 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   count_->setValue(60);
   run_ = new QPushButton(QStringLiteral("校验"));
   run_->setObjectName("runButton");
-  panel_ = new ReportPanel;
+  panel_ = new ReportPanel(&prompter_);
   panel_->setObjectName("reportPanel");
   save_ = new QPushButton(QStringLiteral("保存"));
   save_->setObjectName("saveButton");
@@ -62,6 +63,10 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   layout->addLayout(top);
   layout->addWidget(panel_, 1);
   layout->addLayout(bottom);
+  status_ = new QStatusBar;
+  status_->setObjectName("statusBar");
+  status_->setSizeGripEnabled(false);
+  layout->addWidget(status_);
 
   connect(run_, &QPushButton::clicked, this, &TfCheckout::RunValidation);
   connect(save_, &QPushButton::clicked, this, &TfCheckout::SaveReport);
@@ -134,10 +139,14 @@ void TfCheckout::SaveReport() {
   std::filesystem::path path(*chosen);
   if (!path.has_extension()) path += ".html";
   std::string message;
-  if (!session_.Save(path, message)) prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+  if (!session_.Save(path, message)) {
+    prompter_.Tell(message, kSystemTitle, PromptIcon::kError);
+    return;
+  }
+  status_->showMessage(QString::fromStdString(SavedFileNotice("验证报告", path.string())));
 }
 
-void TfCheckout::OpenHelp() { ui::OpenHelpPage("historycheckout.html"); }
+void TfCheckout::OpenHelp() { ui::OpenHelpPageOrSay("historycheckout.html", prompter_); }
 
 void TfCheckout::done(int result) {
   if (!closed_) {

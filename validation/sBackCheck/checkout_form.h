@@ -10,6 +10,7 @@
 
 class QSpinBox;
 class QPushButton;
+class QStatusBar;
 
 // TfCheckout, the history validation window: how the filters of the workbench's setup would have
 // fared on the last N draws before its issue. It runs when it is first shown, whenever it becomes
@@ -44,6 +45,7 @@ class TfCheckout : public QDialog {
   QPushButton* run_;
   QPushButton* save_;
   ReportPanel* panel_;
+  QStatusBar* status_;  // confirms a saved copy, as every save does
   bool shown_once_ = false;
   bool first_run_pending_ = false;
   bool running_ = false;

@@ -9,6 +9,7 @@
 #include "database/database_path.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
+#include "ui/screen_fit.h"
 #include "validation/sBackCheck/checkout_form.h"
 
 KELTO_MODULE_ENTRY void GetCheckOutFrm(kelto::HostApplication* host,
@@ -23,6 +24,7 @@ KELTO_MODULE_ENTRY void GetCheckOutFrm(kelto::HostApplication* host,
     kelto::validation::TfCheckout form(kelto::ProgramFolder(), kelto::DataBasePath(),
                                        issue ? issue->ToUtf8() : std::string(), prompter, files,
                                        owner);
+    kelto::ui::FitToScreen(&form);
     form.exec();
   });
 }

@@ -1,19 +1,25 @@
 #include "validation/sBackCheck/report_panel.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QUrl>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include "ui/help_page.h"
 
 namespace kelto::validation {
 
-ReportPanel::ReportPanel(QWidget* parent) : QWidget(parent) {
+ReportPanel::ReportPanel(Prompter* prompter, QWidget* parent)
+    : QWidget(parent), prompter_(prompter) {
   browser_ = new QTextBrowser;
   browser_->setObjectName("reportBrowser");
   browser_->setOpenLinks(false);
+  // The report marks its draw cell ("2024003-912") nowrap, an attribute the viewer's HTML engine
+  // does not act on; this rule does the same for the cells that carry it. The report's bytes stay
+  // as written.
+  browser_->document()->setDefaultStyleSheet(QStringLiteral("td[nowrap] { white-space: nowrap; }"));
   previous_ = new QPushButton(QStringLiteral("上一页"));
   previous_->setObjectName("previousPage");
   next_ = new QPushButton(QStringLiteral("下一页"));
@@ -75,7 +81,10 @@ void ReportPanel::ShowPage(int page) {
 }
 
 void ReportPanel::OpenInBrowser() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file_.string())));
+  if (prompter_)
+    ui::OpenInBrowserOrSay(file_, "验证报告", *prompter_);
+  else
+    ui::OpenInBrowser(file_);
 }
 
 }  // namespace kelto::validation

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/prompter.h"
 #include "validation/core/report_pages.h"
 
 class QLabel;
@@ -16,7 +17,8 @@ namespace kelto::validation {
 
 class ReportPanel : public QWidget {
  public:
-  explicit ReportPanel(QWidget* parent = nullptr);
+  // `prompter` tells the user when no browser takes the whole report.
+  explicit ReportPanel(Prompter* prompter = nullptr, QWidget* parent = nullptr);
 
   void ShowReport(const std::filesystem::path& file, const ReportIndex& index);
   void Clear();
@@ -28,6 +30,7 @@ class ReportPanel : public QWidget {
  private:
   void OpenInBrowser();
 
+  Prompter* prompter_;
   QTextBrowser* browser_;
   QPushButton* previous_;
   QPushButton* next_;

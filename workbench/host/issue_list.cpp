@@ -17,6 +17,16 @@ std::optional<std::vector<std::string>> LoadIssueList() {
   return issues;
 }
 
+std::string IssueListRefreshStatus(const std::vector<std::string>& shown,
+                                   const std::optional<std::vector<std::string>>& loaded) {
+  if (!loaded) return "无法读取开奖数据库，期号列表没有变化";
+  if (loaded->empty()) return "开奖数据库中还没有期号，请先“数据更新”或导入开奖数据";
+  const std::string newest = "（最新期号 " + loaded->front() + "）";
+  // The list is read from the draw database: new issues arrive with the draws of an update.
+  if (*loaded == shown) return "期号列表已是最新" + newest + "；新的期号随“数据更新”而来";
+  return "期号列表已更新" + newest;
+}
+
 namespace {
 
 // Year, month and day of a stored draw time: its first three runs of digits.

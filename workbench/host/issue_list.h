@@ -13,6 +13,11 @@ namespace kelto {
 // list on the screen can stay as it is.
 std::optional<std::vector<std::string>> LoadIssueList();
 
+// The status line after the user asked for the issue list again: whether `loaded` (nullopt: the
+// database could not be read) brought anything new over `shown`, and where new issues come from.
+std::string IssueListRefreshStatus(const std::vector<std::string>& shown,
+                                   const std::optional<std::vector<std::string>>& loaded);
+
 // "开奖时间:" + the issue's draw time as "yyyy年mm月dd日". The open issue (a row after the newest
 // drawn issue, without a draw time yet) shows the day after the newest draw (nothing after the
 // colon when that draw has no time either). nullopt when the issue has no row or is a drawn issue

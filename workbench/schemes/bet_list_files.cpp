@@ -24,23 +24,25 @@ void BetListFiles::Append() {
   selection_.SetBets(std::move(*bets));
 }
 
-void BetListFiles::Save() {
-  if (!CheckSchemeToSave(selection_.bet_list(), prompter_)) return;
+std::optional<std::filesystem::path> BetListFiles::Save() {
+  if (!CheckSchemeToSave(selection_.bet_list(), prompter_)) return std::nullopt;
   const std::optional<std::string> path = paths_.AskSavePath(
       "保存投注方案", SchemeFolder().string(),
       SchemeFileName(selection_.issue(), selection_.bet_type()), kSchemeFilters, {});
-  if (!path) return;
-  SaveScheme(*path, selection_.bet_list(), prompter_);
+  if (!path || !SaveScheme(*path, selection_.bet_list(), prompter_)) return std::nullopt;
+  return std::filesystem::path(*path);
 }
 
-void BetListFiles::SaveText() {
+std::optional<std::filesystem::path> BetListFiles::SaveText() {
   const std::string type = BetType();
   const std::optional<std::string> path =
       paths_.AskSavePath("输出文本", SchemeFolder().string(),
                          TextReportFileName(selection_.issue(), type), kTextReportFilters, {});
-  if (!path) return;
-  WriteTextReport(*path, TextReportLines(selection_.issue(), type, selection_.bet_list()),
-                  prompter_);
+  if (!path ||
+      !WriteTextReport(*path, TextReportLines(selection_.issue(), type, selection_.bet_list()),
+                       prompter_))
+    return std::nullopt;
+  return std::filesystem::path(*path);
 }
 
 bool BetListFiles::PreparePrint(PrinterEnquiry enquiry) {

@@ -27,10 +27,11 @@ class BetListFiles {
   void Open();
   // Adds a scheme file's bets after the list's last, in file order.
   void Append();
-  // Writes the bet list as a scheme file.
-  void Save();
-  // Writes the text report (SaveBetListText).
-  void SaveText();
+  // Writes the bet list as a scheme file. The file written, for the caller's status line; nullopt
+  // when nothing was written (refused, cancelled, declined or failed, the user told why).
+  std::optional<std::filesystem::path> Save();
+  // Writes the text report (SaveBetListText); the file written, as Save.
+  std::optional<std::filesystem::path> SaveText();
 
   // Before a print job: false when there is nothing to print, or no printer (the text report is
   // then offered in its place). True when the caller should print.

@@ -94,7 +94,6 @@ bool SaveScheme(const std::filesystem::path& path, const BetList& bets, Prompter
     prompter.Tell(error, kApplicationTitle, PromptIcon::kError);
     return false;
   }
-  prompter.Tell("方案保存在“" + path.string() + "”");
   return true;
 }
 

@@ -40,8 +40,8 @@ std::optional<BetList> AppendScheme(const std::filesystem::path& path, const Bet
 // The refusal before the save dialog: false (and the user told) for an empty bet list.
 bool CheckSchemeToSave(const BetList& bets, Prompter& prompter);
 
-// Asks before replacing an existing file, writes the bets and tells the user where they went. True
-// when the file was written.
+// Asks before replacing an existing file and writes the bets. True when the file was written; the
+// caller confirms it in its status line (SavedFileNotice), as every save does.
 bool SaveScheme(const std::filesystem::path& path, const BetList& bets, Prompter& prompter);
 
 }  // namespace kelto::schemes

@@ -1,12 +1,12 @@
 // The module's one export: the launcher calls it with its application object and gets control back
 // when the workbench window closes.
 #include <QApplication>
-#include <QMessageBox>
 #include <type_traits>
 
 #include "common/host.h"
 #include "common/module_contract.h"
 #include "ui/deferred_wait_dialog.h"
+#include "ui/message_box_prompter.h"
 #include "workbench/update/shipped_draws.h"
 #include "workbench/window/main_window.h"
 
@@ -18,8 +18,8 @@ KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
       kelto::ui::DeferredWaitDialog dialog(kelto::ui::WaitModule::kUpdate, nullptr);
       const kelto::ImportSummary shipped = kelto::ImportShippedDrawsIfEmpty(&dialog);
       if (!shipped.ok) {
-        QMessageBox::warning(nullptr, QApplication::applicationName(),
-                             QString::fromStdString(shipped.error));
+        kelto::ui::MessageBoxPrompter().Tell(shipped.error, kelto::kApplicationTitle,
+                                             kelto::PromptIcon::kWarning);
       }
     }
     kelto::TKelto3DMianFrm window(host);

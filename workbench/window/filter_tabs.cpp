@@ -12,12 +12,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "workbench/selection/condition_reading.h"
 #include "workbench/window/widget_style.h"
 
 namespace kelto {
 namespace {
 
 constexpr std::string_view kRangeHelpPage = "general.html";
+// Kill rows: the caption, ten digit boxes, a gap, the tolerance box.
+constexpr int kKillToleranceColumn = 12;
 constexpr const char* kReversedRangeStyle = "QComboBox { color: #c00000; background: #ffe0e0; }";
 
 QComboBox* NumberList(int first, int last) {
@@ -93,13 +96,21 @@ QWidget* FilterTabs::BuildGroup(RowGroup group, const QString& title) {
   grid->setVerticalSpacing(2);
 
   const int g = static_cast<int>(group);
-  auto* head = new QHBoxLayout;
   select_all_[g] = new QCheckBox(QStringLiteral("全选"));
   group_tolerance_[g] = new QCheckBox(QStringLiteral("容错"));
-  head->addWidget(select_all_[g]);
-  head->addStretch();
-  head->addWidget(group_tolerance_[g]);
-  grid->addLayout(head, 0, 0, 1, 14);
+  if (group == RowGroup::kK) {
+    // The rows' tolerance boxes stand apart from the ten digit boxes, right under the group's
+    // "容错", which heads their column: beside the digits they read as an eleventh digit.
+    grid->addWidget(select_all_[g], 0, 0, 1, kKillToleranceColumn);
+    grid->addWidget(group_tolerance_[g], 0, kKillToleranceColumn);
+    grid->setColumnMinimumWidth(kKillToleranceColumn - 1, 14);
+  } else {
+    auto* head = new QHBoxLayout;
+    head->addWidget(select_all_[g]);
+    head->addStretch();
+    head->addWidget(group_tolerance_[g]);
+    grid->addLayout(head, 0, 0, 1, 14);
+  }
   connect(select_all_[g], &QCheckBox::clicked, this, [this, group](bool checked) {
     panel_.SetGroupSelectAll(group, checked);
     Changed();
@@ -206,7 +217,7 @@ void FilterTabs::BuildKillRow(int index, QGridLayout* grid, int line) {
     });
   }
   r.tolerance = ToleranceBox();
-  grid->addWidget(r.tolerance, line, 11);
+  grid->addWidget(r.tolerance, line, kKillToleranceColumn);
 }
 
 QWidget* FilterTabs::BuildTotalTolerance() {
@@ -264,7 +275,10 @@ void FilterTabs::Render() {
       case RowKind::kCondition: {
         const QString shown = ConditionLinesForDisplay(s.conditions);
         if (r.text->toPlainText() != shown) r.text->setPlainText(shown);
-        r.text->setToolTip(shown);
+        // The tooltip reads the lines in plain words, as the run will take them.
+        const std::optional<LineTest> test = FilterRow(i).line_test;
+        const std::string reading = test ? ReadConditionText(s.conditions, *test) : std::string();
+        r.text->setToolTip(reading.empty() ? shown : Qs(reading));
         // A field with lines stays readable and scrollable however they came (an editor's
         // hand-over or a settings file); an empty one is usable only after an editor enabled it.
         r.text->setEnabled(fields_.enabled(i) || !s.conditions.empty());

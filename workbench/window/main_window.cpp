@@ -26,6 +26,7 @@
 #include "ui/help_page.h"
 #include "ui/message_box_prompter.h"
 #include "ui/qt_file_dialogs.h"
+#include "ui/screen_fit.h"
 #include "ui/wait_dialog_module.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/host/issue_list.h"
@@ -74,8 +75,9 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
   BuildLayout();
-  // Room for a long bet list, still inside a 1366x768 screen with its task bar.
-  resize(QSize(1180, 700).expandedTo(minimumSizeHint()));
+  // Room for a long bet list, shrunk on a screen smaller than 1366x768.
+  resize(1180, 700);
+  ui::FitToScreen(this);
   InstallHook();
   if (std::optional<std::vector<std::string>> issues = LoadIssueList())
     selection_.SetIssueList(std::move(*issues));
@@ -160,7 +162,13 @@ void TKelto3DMianFrm::BuildLayout() {
 
 void TKelto3DMianFrm::ShowStatus(const std::string& text) { status_bar_->showMessage(Qs(text)); }
 
+void TKelto3DMianFrm::ShowListStatus(std::string_view what) {
+  ShowStatus(std::string(what) + "：投注结果 " + std::to_string(selection_.bet_list().count()) +
+             " 注");
+}
+
 void TKelto3DMianFrm::Render() {
+  setProperty(kBetCountProperty, static_cast<qulonglong>(selection_.bet_list().count()));
   selection_panel_->Render();
   bet_grid_->Render();
   filter_tabs_->Render();
@@ -278,7 +286,10 @@ void TKelto3DMianFrm::Filter() {
   };
   const FilterRunSummary summary =
       RunFilter(selection_, panel_, history ? *history : DrawHistory{}, prompter_, wait);
-  if (summary.ran) ShowStatus(FilterRunStatus(summary));
+  if (summary.ran)
+    ShowStatus(FilterRunStatus(summary));
+  else
+    ShowListStatus("过滤没有运行");  // the previous run's line would pass for this one's
   Render();
 }
 
@@ -324,11 +335,7 @@ void TKelto3DMianFrm::HostModule(const std::function<bool()>& call) {
   }
 }
 
-void TKelto3DMianFrm::OpenHelp(std::string_view page) {
-  if (ui::OpenHelpPage(page)) return;
-  prompter_.Tell("无法用浏览器打开帮助页面，请直接打开这个文件：\n" + HelpPagePath(page).string(),
-                 kSystemTitle, PromptIcon::kInformation);
-}
+void TKelto3DMianFrm::OpenHelp(std::string_view page) { ui::OpenHelpPageOrSay(page, prompter_); }
 
 void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
   const std::string url = links_->PageUrl(site, path, prompter_);
@@ -341,9 +348,10 @@ void TKelto3DMianFrm::SaveSettingsFile() {
       {}, folder, DefaultSettingsFileName(selection_.issue()), kSettingsFileFilter, {});
   if (!path) return;
   std::string error;
-  if (!session_.SaveUserFile(*path, prompter_, &error) && !error.empty()) {
+  if (session_.SaveUserFile(*path, prompter_, &error))
+    ShowStatus(SavedFileNotice("设置", *path));
+  else if (!error.empty())
     prompter_.Tell(error, kSystemTitle, PromptIcon::kError);
-  }
 }
 
 void TKelto3DMianFrm::OpenSettingsFile() {
@@ -357,9 +365,11 @@ void TKelto3DMianFrm::OpenSettingsFile() {
   Render();
 }
 
-void TKelto3DMianFrm::RefreshIssueList() {
+void TKelto3DMianFrm::RefreshIssueList(bool say) {
+  std::optional<std::vector<std::string>> issues = LoadIssueList();
+  if (say) ShowStatus(IssueListRefreshStatus(selection_.issue_list(), issues));
   // A database that cannot be read leaves the list as it is; the first item is chosen either way.
-  if (std::optional<std::vector<std::string>> issues = LoadIssueList())
+  if (issues)
     selection_.SetIssueList(std::move(*issues));
   else
     selection_.SelectFirstIssue();

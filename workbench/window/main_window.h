@@ -60,7 +60,8 @@ class TKelto3DMianFrm : public QDialog {
   void OpenVendorPage(VendorSite site, std::string_view path);
   void SaveSettingsFile();
   void OpenSettingsFile();
-  void RefreshIssueList();
+  // Reads the issue list again; `say`: the status bar tells what came of it (the menu commands).
+  void RefreshIssueList(bool say = false);
   // "彩种": works on `game`'s draws from now on and remembers the choice for the next start. The
   // setup, the bet list and the filter panel stay (a setup is valid for both games; it is in
   // ~Temp.ksx, so nothing is asked); the issue list, the draw time and the history are the new
@@ -94,6 +95,8 @@ class TKelto3DMianFrm : public QDialog {
   QStatusBar* status_bar() const { return status_bar_; }
   // A line in the status bar: a run's outcome, or why a command could not act.
   void ShowStatus(const std::string& text);
+  // `what` and the bets the list holds now, after a command that changed or kept the list.
+  void ShowListStatus(std::string_view what);
   // The menu or toolbar action with this caption (without "&"), or null.
   QAction* FindAction(const QString& caption) const;
 

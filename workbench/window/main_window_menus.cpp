@@ -12,14 +12,17 @@ namespace kelto {
 namespace {
 
 // White items with the caption 25 pixels in, a button-face strip on the left, and the selected item
-// framed in blue on a light blue fill with its caption in white.
+// framed in blue on a light blue fill with its caption in white. A separator carries the strip too
+// (a margin would leave a white notch in it) and draws its grey line in its content box only, 5
+// pixels after the strip.
 constexpr const char* kMenuStyle =
     "QMenu { background: white; border: 1px solid #a0a0a0; }"
     "QMenu::item { padding: 4px 16px 4px 5px; border-left: 20px solid palette(button);"
     " margin-left: 0px; }"
     "QMenu::item:selected { background: rgb(0, 160, 225); border: 1px solid blue; color: white; }"
     "QMenu::item:disabled { color: #909090; }"
-    "QMenu::separator { height: 1px; background: #c0c0c0; margin: 2px 4px 2px 25px; }";
+    "QMenu::separator { height: 1px; padding: 2px 0px 2px 5px; margin: 0px 4px 0px 0px;"
+    " border-left: 20px solid palette(button); background: #c0c0c0; background-clip: content; }";
 
 QAction* Item(QMenu* menu, const QString& caption, std::function<void()> action,
               const QKeySequence& shortcut = {}) {
@@ -41,8 +44,8 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(upgrade, QStringLiteral("开奖数据下载"), [this] { ToolButton4Click(); });
   Item(upgrade, QStringLiteral("导入开奖数据..."), [this] { ChooseAndImportDraws(); });
   // The issue list comes from the draw database, which the update keeps current.
-  Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(); });
-  Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
+  Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(true); });
+  Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(true); });
   Item(upgrade, QStringLiteral("软件在线升级"), [this] { CheckForNewVersion(); });
 
   BuildGameMenu();
@@ -89,14 +92,17 @@ void TKelto3DMianFrm::BuildMenus() {
   undo_action_ = Item(
       bet, QStringLiteral("过滤恢复"),
       [this] {
+        const std::size_t steps = selection_.undo_steps();
         selection_.Restore(prompter_);
+        // The last run's line no longer describes the list.
+        if (selection_.undo_steps() != steps) ShowListStatus("过滤恢复");
         Render();
       },
       QKeySequence(Qt::CTRL | Qt::Key_Z));
   redo_action_ = Item(
       bet, QStringLiteral("过滤重做"),
       [this] {
-        selection_.Redo();
+        if (selection_.Redo()) ShowListStatus("过滤重做");
         Render();
       },
       QKeySequence(Qt::CTRL | Qt::Key_Y));

@@ -20,12 +20,13 @@ void TKelto3DMianFrm::AppendScheme() {
 
 void TKelto3DMianFrm::SaveScheme() {
   schemes::BetListFiles scheme_files(selection_, prompter_, files_);
-  scheme_files.Save();
+  if (const auto saved = scheme_files.Save()) ShowStatus(SavedFileNotice("方案", saved->string()));
 }
 
 void TKelto3DMianFrm::SaveBetListText() {
   schemes::BetListFiles scheme_files(selection_, prompter_, files_);
-  scheme_files.SaveText();
+  if (const auto saved = scheme_files.SaveText())
+    ShowStatus(SavedFileNotice("投注清单", saved->string()));
 }
 
 void TKelto3DMianFrm::PrintBets() {
@@ -49,7 +50,9 @@ void TKelto3DMianFrm::PrintToPdf() {
   std::string error;
   if (!PrintBetListToPdf(*path, scheme_files.Headings(), selection_.bet_list(), &error)) {
     prompter_.Tell(error, kApplicationTitle, PromptIcon::kError);
+    return;
   }
+  ShowStatus(SavedFileNotice("PDF", path->string()));
 }
 
 }  // namespace kelto

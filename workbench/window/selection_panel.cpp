@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/screen_fit.h"
 #include "workbench/selection/digit_pick.h"
 #include "workbench/window/widget_style.h"
 
@@ -50,8 +51,8 @@ QWidget* SelectionPanel::BuildPickers() {
   head->addWidget(new QLabel(QStringLiteral("预测期号：")));
   issue_ = new QComboBox;
   issue_->setMinimumWidth(110);
-  // Thousands of issues: the drop-down shows a screenful and scrolls, typing an issue jumps to it.
-  issue_->setMaxVisibleItems(20);
+  // Thousands of issues: the drop-down shows twenty rows and scrolls, typing an issue jumps to it.
+  ui::LimitPopupRows(issue_);
   head->addWidget(issue_);
   head->addStretch();
   draw_time_ = new QLabel;

@@ -267,6 +267,21 @@ TEST(DrawDate, TheNextDrawIsTheFollowingCalendarDay) {
   for (const auto& [stored, next] : cases) EXPECT_EQ(NextDrawDate(stored), next) << stored;
 }
 
+TEST(IssueListRefresh, SaysWhatTheCommandBroughtEvenWhenNothing) {
+  using Issues = std::vector<std::string>;
+  const Issues shown = {"2024101", "2024100"};
+  const struct {
+    std::optional<Issues> loaded;
+    const char* status;
+  } cases[] = {
+      {shown, "期号列表已是最新（最新期号 2024101）；新的期号随“数据更新”而来"},
+      {Issues{"2024102", "2024101", "2024100"}, "期号列表已更新（最新期号 2024102）"},
+      {std::nullopt, "无法读取开奖数据库，期号列表没有变化"},
+      {Issues{}, "开奖数据库中还没有期号，请先“数据更新”或导入开奖数据"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IssueListRefreshStatus(shown, c.loaded), c.status);
+}
+
 TEST(WebLinksTest, AnUnconfiguredSiteIsReportedEveryTime) {
   SoftInfo info;
   info.main_site = "http://example.org/";

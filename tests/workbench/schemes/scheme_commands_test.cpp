@@ -121,7 +121,7 @@ TEST_F(SchemeCommandsTest, SaveWritesCrLfLinesInListOrderAndOpensBackSorted) {
   const auto file = dir_ / "排列三第2024001期_直选投注方案.txt";
   ASSERT_TRUE(SaveScheme(file, BetList(bets), prompter_));
   EXPECT_EQ(Bytes(file), "321\r\n123\r\n321\r\n007\r\n");
-  EXPECT_EQ(prompter_.texts(), (std::vector<std::string>{"方案保存在“" + file.string() + "”"}));
+  EXPECT_TRUE(prompter_.texts().empty()) << "a save confirms itself in the status line, no box";
   EXPECT_EQ(OpenScheme(file, prompter_), Opened({"007", "123", "321"}));
   EXPECT_EQ(AppendScheme(file, {}, prompter_), Appended(bets));
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -78,7 +79,8 @@ TEST_F(BetListFilesWindowTest, SaveClearOpenAndAppendThroughMenuToolbarButtonsAn
   QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(paths_.requests().size(), 1u);
   EXPECT_EQ(paths_.requests()[0].default_name, "排列三第2024002期_直选投注方案.txt");
-  EXPECT_EQ(prompter_.texts(), Texts{"方案保存在“" + file.string() + "”"});
+  EXPECT_TRUE(prompter_.texts().empty()) << "no box";
+  EXPECT_EQ(w.status_bar()->currentMessage().toStdString(), "方案保存在“" + file.string() + "”");
 
   w.selection().Clear();
   w.Render();
@@ -156,6 +158,37 @@ TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
   std::string bytes;
   ASSERT_TRUE(text::ReadFileBytes(pdf, bytes));
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+}
+
+TEST_F(BetListFilesWindowTest, EverySaveConfirmsQuietlyInTheStatusBarNamingTheFile) {
+  TKelto3DMianFrm& w = *window_;
+  w.selection().SetBets({"123", "456"});
+  w.Render();
+  const struct {
+    const char* command;
+    const char* file;
+    const char* what;
+  } saves[] = {
+      {"保存投注方案", "s.txt", "方案"},
+      {"保存投注设置", "setup.ksx", "设置"},
+      {"输出文本", "report.txt", "投注清单"},
+      {"打印到PDF", "list.pdf", "PDF"},
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.command);
+    const fs::path file = schemas() / save.file;
+    paths_.Script(file.string());
+    Trigger(save.command);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(prompter_.texts().empty()) << prompter_.texts().front();
+    EXPECT_EQ(w.status_bar()->currentMessage().toStdString(),
+              std::string(save.what) + "保存在“" + file.string() + "”");
+  }
+  // A cancelled dialog claims nothing.
+  w.status_bar()->clearMessage();
+  paths_.Script(std::nullopt);
+  Trigger("输出文本");
+  EXPECT_TRUE(w.status_bar()->currentMessage().isEmpty());
 }
 
 TEST_F(BetListFilesWindowTest, F3HandsTheListToThePrizeQuery) {

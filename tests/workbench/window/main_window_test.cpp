@@ -12,8 +12,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -306,9 +308,11 @@ TEST_F(WorkbenchWindowTest, AReversedRangeStopsTheRunWithTheListAsItWas) {
   Choose(sum.to, "20");
   EXPECT_TRUE(sum.from->property("reversed").toBool()) << "the lists show the mistake";
   EXPECT_TRUE(sum.to->styleSheet().contains("#c00000"));
+  w.status_bar()->showMessage(QStringLiteral("过滤：1000 注 → 456 注"));  // an earlier run's line
   w.Filter();
   EXPECT_EQ(GridBets(), generated);
   EXPECT_EQ(w.selection().undo_steps(), 0u) << "no run took place";
+  EXPECT_EQ(w.status_bar()->currentMessage(), QStringLiteral("过滤没有运行：投注结果 20 注"));
   ASSERT_EQ(prompter_.prompts().size(), 1u);
   EXPECT_EQ(prompter_.prompts()[0].text, "和数值选项错误，左边数值不能大于右边数值！");
   Choose(sum.from, "15");
@@ -345,10 +349,16 @@ TEST_F(WorkbenchWindowTest, TheBetListsHistoryStepsBackPastAnEmptyingRun) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(GridBets(), narrowed);
+  // The emptying run's line no longer describes the list.
+  EXPECT_EQ(w.status_bar()->currentMessage(),
+            QStringLiteral("过滤恢复：投注结果 %1 注").arg(narrowed.size()));
   QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(GridBets(), generated);
+  EXPECT_EQ(w.status_bar()->currentMessage(), QStringLiteral("过滤恢复：投注结果 20 注"));
   QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(GridBets(), narrowed);
+  EXPECT_EQ(w.status_bar()->currentMessage(),
+            QStringLiteral("过滤重做：投注结果 %1 注").arg(narrowed.size()));
   EXPECT_EQ(w.FindAction(QStringLiteral("过滤重做"))->text(), QStringLiteral("过滤重做（1步）"));
   EXPECT_TRUE(prompter_.prompts().empty());
 }
@@ -769,6 +779,69 @@ TEST_F(WorkbenchWindowTest, MenusCarryTheirShortcutsAndEveryItemIsLive) {
     EXPECT_TRUE(w.FindAction(QString::fromUtf8(live))->isEnabled()) << live;
   }
   EXPECT_TRUE(w.FindAction(QStringLiteral("调出投注设置"))->isEnabled());
+}
+
+TEST_F(WorkbenchWindowTest, TheIssueListCommandsSayWhatTheyBrought) {
+  TKelto3DMianFrm& w = Open();
+  w.FindAction(QStringLiteral("彩票期号下载"))->trigger();
+  EXPECT_EQ(w.status_bar()->currentMessage(),
+            QStringLiteral("期号列表已是最新（最新期号 2024003）；新的期号随“数据更新”而来"));
+  ASSERT_TRUE(db_.AddDraws({{2024004, "555"}}));
+  w.FindAction(QStringLiteral("刷新彩票期号"))->trigger();
+  EXPECT_EQ(w.status_bar()->currentMessage(), QStringLiteral("期号列表已更新（最新期号 2024004）"));
+  EXPECT_EQ(w.selection_panel()->issue_box()->currentText(), "2024004");
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
+TEST_F(WorkbenchWindowTest, TheKillRowsToleranceBoxesStandUnderTheirCaption) {
+  TKelto3DMianFrm& w = Open();
+  ShowTab(1);
+  Deliver();
+  const QWidget* header = w.filter_tabs()->group_tolerance(RowGroup::kK);
+  const auto x_of = [&](const QWidget* box) { return box->mapTo(&w, QPoint(0, 0)).x(); };
+  const auto [first, last] = GroupRows(RowGroup::kK);
+  for (int i = first; i <= last; ++i) {
+    const FilterTabs::RowWidgets& r = w.filter_tabs()->row(i);
+    // Right under the group's "容错" box, and set off from the ten digits by more than they are
+    // from each other.
+    EXPECT_EQ(x_of(r.tolerance), x_of(header)) << i;
+    const int digit_gap = x_of(r.digits[9]) - (x_of(r.digits[8]) + r.digits[8]->width());
+    const int tolerance_gap = x_of(r.tolerance) - (x_of(r.digits[9]) + r.digits[9]->width());
+    EXPECT_GE(tolerance_gap, digit_gap + 10) << i;
+  }
+}
+
+TEST_F(WorkbenchWindowTest, AConditionFieldsTooltipReadsItsLines) {
+  TKelto3DMianFrm& w = Open();
+  w.panel().SetConditions(kRelationRow, "I|F|和值=12T|D:百位=9");
+  w.Render();
+  EXPECT_EQ(w.filter_tabs()->row(kRelationRow).text->toolTip(),
+            QStringLiteral("若上期和值为12，则删除百位为9的号码"));
+}
+
+TEST_F(WorkbenchWindowTest, MenuSeparatorsKeepTheStripWhole) {
+  TKelto3DMianFrm& w = Open();
+  QMenu* menu = nullptr;
+  for (QMenu* m : w.findChildren<QMenu*>()) {
+    if (m->title() == QStringLiteral("投注过滤(&T)")) menu = m;
+  }
+  ASSERT_NE(menu, nullptr);
+  menu->popup(w.mapToGlobal(QPoint(20, 20)));
+  Deliver();
+  const QImage picture = menu->grab().toImage();
+  const QList<QAction*> actions = menu->actions();
+  const QRect item = menu->actionGeometry(actions.front());
+  const QColor strip = picture.pixelColor(item.left() + 10, item.center().y());
+  int separators = 0;
+  for (QAction* a : actions) {
+    if (!a->isSeparator()) continue;
+    ++separators;
+    const QRect line = menu->actionGeometry(a);
+    for (int y = line.top(); y <= line.bottom(); ++y)
+      EXPECT_EQ(picture.pixelColor(line.left() + 10, y), strip) << "a notch at y " << y;
+  }
+  EXPECT_EQ(separators, 3);
+  menu->hide();
 }
 
 TEST_F(WorkbenchWindowTest, TheFilterMenuItemRunsBeforeTheFirstGeneration) {
