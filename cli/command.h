@@ -31,5 +31,9 @@ int RunServe(CommandContext& ctx);
 int RunPrize(CommandContext& ctx);
 int RunValidate(CommandContext& ctx);
 int RunStats(CommandContext& ctx);
+int RunPaths(CommandContext& ctx);
+
+// `kelto --version`: "kelto VERSION", the installed version the launcher's update check compares.
+int PrintVersion(std::ostream& out, std::ostream& err);
 
 }  // namespace kelto::cli

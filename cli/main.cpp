@@ -46,6 +46,9 @@ constexpr Command kCommands[] = {
     {"stats", "stats [--window N] [--db PATH]",
      "print the digit omissions and the indicator tables of the newest N draws (all by default)",
      kelto::cli::RunStats},
+    {"paths", "paths",
+     "print the folders in use: the program, the data it writes, its configuration",
+     kelto::cli::RunPaths},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -58,7 +61,8 @@ void PrintHelp(std::ostream& out) {
     else
       out << "  " << usage << '\n' << std::string(30, ' ') << c.summary << '\n';
   }
-  out << "\n  kelto --help                print this help\n";
+  out << "\n  kelto --help                print this help\n"
+      << "  kelto --version             print the installed version\n";
 }
 
 }  // namespace
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
     PrintHelp(std::cout);
     return 0;
   }
+  if (args[0] == "--version" && args.size() == 1)
+    return kelto::cli::PrintVersion(std::cout, std::cerr);
   for (const Command& c : kCommands) {
     if (args[0] != c.name) continue;
     kelto::cli::CommandContext ctx{{args.begin() + 1, args.end()}, std::cout, std::cerr};

@@ -62,7 +62,7 @@ int RunServe(CommandContext& ctx) {
   ScopedDataBasePath chosen(db);
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     ctx.err << "kelto serve: " << error << "; the version description is not served\n";
   }
 

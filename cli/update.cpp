@@ -30,7 +30,7 @@ int RunUpdate(CommandContext& ctx) {
   if (!site_given) {
     SoftInfo info;
     std::string error;
-    if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+    if (!ReadInstalledSoftInfo(info, error)) {
       ctx.err << "kelto update: " << error << '\n';
       return 2;
     }

@@ -14,7 +14,7 @@ std::filesystem::path& ChosenPath() {
 
 std::filesystem::path DataBasePath() {
   if (!ChosenPath().empty()) return ChosenPath();
-  return ProgramFolder() / "Data" / "3dkt.db";
+  return WritableFolder() / "Data" / "3dkt.db";
 }
 
 std::filesystem::path SetDataBasePath(const std::filesystem::path& file) {

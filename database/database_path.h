@@ -7,7 +7,8 @@
 // afterwards.
 namespace kelto {
 
-// Data/3dkt.db under the program folder, unless SetDataBasePath chose another file.
+// Data/3dkt.db under the folder the program writes into (WritableFolder: the program folder when
+// it can be written, else the user's data folder), unless SetDataBasePath chose another file.
 std::filesystem::path DataBasePath();
 
 // Use `file` as the draw database from now on; an empty path returns to the program folder's file.

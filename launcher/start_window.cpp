@@ -144,7 +144,7 @@ void Tfapply::paintEvent(QPaintEvent*) {
 void Tfapply::Start() {
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     prompter_->Tell("无法读取版本文件：" + error, kApplicationTitle, PromptIcon::kError);
     return;
   }

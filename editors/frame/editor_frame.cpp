@@ -160,7 +160,7 @@ void EditorFrame::BuildSharedWidgets() {
 }
 
 void EditorFrame::StartUp() {
-  const std::filesystem::path temp = ProgramFolder() / kTempSettingsName;
+  const std::filesystem::path temp = TempSettingsPath();
   std::error_code ec;
   if (std::filesystem::exists(temp, ec)) {
     preview_bets_ = BetPreview::FromSettingsFile(temp);
@@ -267,7 +267,7 @@ void EditorFrame::Confirm() {
   file_map_.Close();
   // Without a block the confirm still goes on: the workbench then finds no block, or an old one.
   if (!file_map_.Open()) prompter().Tell("文件映射创建失败！");
-  if (!SaveEntryTo(ProgramFolder() / kTempSettingsName)) return;
+  if (!SaveEntryTo(TempSettingsPath())) return;
   const std::vector<std::string> rows = Rows();
   if (!rows.empty()) {
     file_map_.Fill(info_.caption, Band(), rows);
@@ -294,14 +294,14 @@ void EditorFrame::Help() {
 }
 
 void EditorFrame::SaveFile() {
-  if (std::optional<std::string> path = files().AskSavePath(
-          {}, (ProgramFolder() / "Schemas").string(), info_.caption, kSettingsFilter, {}))
+  if (std::optional<std::string> path =
+          files().AskSavePath({}, UserFilesFolder().string(), info_.caption, kSettingsFilter, {}))
     SaveEntryTo(*path);
 }
 
 void EditorFrame::LoadFile() {
   std::optional<std::string> path =
-      files().AskOpenPath({}, (ProgramFolder() / "Schemas").string(), kSettingsFilter);
+      files().AskOpenPath({}, UserFilesFolder().string(), kSettingsFilter);
   if (!path) return;
   ResetControls();
   tolerance_box_->setChecked(false);

@@ -48,7 +48,7 @@ std::optional<SchemeText> ReadForBetList(const std::filesystem::path& path, Prom
 
 }  // namespace
 
-std::filesystem::path SchemeFolder() { return ProgramFolder() / "Schemas"; }
+std::filesystem::path SchemeFolder() { return UserFilesFolder(); }
 
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method) {
   return "排列三第" + std::string(issue) + "期_" + std::string(text::Trim(bet_method)) + "方案.txt";

@@ -35,7 +35,7 @@ void TKelto3DMianFrm::ToolButton4Click() {
     HourglassCursor hourglass;
     SoftInfo info;
     std::string error;
-    ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
+    ReadInstalledSoftInfo(info, error);  // unreadable: no site, which the update reports
     ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
     update = UpdateDrawsFromSite(info.main_site, &dialog);
   }
@@ -86,7 +86,7 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
 void TKelto3DMianFrm::CheckForNewVersion() {
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     prompter_.Tell("无法读取版本文件：" + error, kSystemTitle, PromptIcon::kError);
     return;
   }

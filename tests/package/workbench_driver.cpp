@@ -1,0 +1,90 @@
+// Preloaded (LD_PRELOAD) into the installed launcher, this plays the user: it presses the start
+// button, waits for the workbench, saves the setup through "保存设置" with the offered file name,
+// and closes the window. Every step and any message box go to the file $KELTO_DRIVER_LOG, which
+// the package check reads. After two minutes without finishing, the program ends with code 3.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+enum class Step { kStart, kWorkbench, kSaving, kSaved, kClosed };
+
+Step g_step = Step::kStart;
+
+void Log(const QString& line) {
+  QFile file(qEnvironmentVariable("KELTO_DRIVER_LOG"));
+  if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+  file.write(line.toUtf8() + '\n');
+}
+
+bool IsWorkbench(const QWidget* w) {
+  return QByteArray(w->metaObject()->className()) == "kelto::TKelto3DMianFrm";
+}
+
+void Poll() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      Log("message: " + box->text());
+      box->done(QMessageBox::Ok);
+      return;
+    }
+    if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+      if (g_step != Step::kSaving) continue;
+      Log("save: " + dialog->directory().absolutePath() + " " +
+          dialog->selectedFiles().value(0));
+      g_step = Step::kSaved;
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      return;
+    }
+    if (IsWorkbench(w)) {
+      if (g_step == Step::kWorkbench) {
+        Log("workbench: " + w->windowTitle());
+        for (QAction* action : w->findChildren<QAction*>()) {
+          if (action->text() != QStringLiteral("保存设置")) continue;
+          g_step = Step::kSaving;
+          QMetaObject::invokeMethod(action, "trigger", Qt::QueuedConnection);
+          return;
+        }
+        Log("no 保存设置 action");
+        QCoreApplication::exit(4);
+      } else if (g_step == Step::kSaved) {
+        Log("closing");
+        g_step = Step::kClosed;
+        QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
+      }
+      return;
+    }
+    if (g_step == Step::kStart && qobject_cast<QDialog*>(w)) {
+      for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+        if (button->text() != QStringLiteral("开 始")) continue;
+        Log("start");
+        g_step = Step::kWorkbench;
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        return;
+      }
+    }
+  }
+}
+
+void Install() {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, timer, &Poll);
+  timer->start(200);
+  QTimer::singleShot(120000, qApp, [] {
+    Log("timeout");
+    QCoreApplication::exit(3);
+  });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Install)
