@@ -92,8 +92,9 @@ void TKelto3DMianFrm::CheckForNewVersion() {
   }
   const std::string url = http::SiteUrl(info.main_site, TRefresher::kUpdatePath);
   if (url.empty()) {
-    prompter_.Tell("没有配置升级服务器：请在 Data/SoftInfo.xml 中填写 MainSite（公司主页）。",
-                   kSystemTitle, PromptIcon::kInformation);
+    prompter_.Tell(
+        "没有配置升级服务器：请在 " + SoftInfoPath().string() + " 中填写 MainSite（公司主页）。",
+        kSystemTitle, PromptIcon::kInformation);
     return;
   }
   std::optional<TRefresher> refresher;
