@@ -95,11 +95,11 @@ set(CPACK_PACKAGE_CONTACT ${KELTO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KELTO_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three-digit lottery workbench: pick, filter, validate bets")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A workbench for the three-digit games Pick 3 (排列三) and Fucai 3D (福彩3D): choose digits\n\
-per position, generate bets, cut them down with filters, validate the filters against\n\
-the real draw history shipped with the program, and check prizes. The kelto command\n\
-runs the same work without windows. Draws, setups and settings are kept in the\n\
-user's home folder.")
+    "A workbench for the three-digit games Pick 3 (排列三) and Fucai 3D\n\
+(福彩3D): choose digits per position, generate bets, cut them down with\n\
+filters, validate the filters against the real draw history shipped with\n\
+the program, and check prizes. The kelto command runs the same work\n\
+without windows. Draws, setups and settings are kept in the user's home.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KELTO_HOMEPAGE})

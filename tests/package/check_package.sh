@@ -48,6 +48,8 @@ printf '%s\r\n' '[投注信息]' '投注期号=2026225' '[投注号码]' '第一
   '第二位(十)=0123456789' '第三位(个)=0123456789' '[投注类型]' '类型=1' '组选类型=0' '[过滤]' \
   '常规过滤=和数值:10-12;' | iconv -f UTF-8 -t GBK >"$work/sums.ksx"
 
+listing() { (cd "$root" && find . -printf '%p %s %T@\n' | sort); }
+listing >"$work/tree-before"
 export work root driver
 unshare -m bash -euo pipefail -c '
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -84,6 +86,6 @@ saved=$HOME/.local/share/kelto/Schemas/2026225投注设置.ksx
 iconv -f GBK -t UTF-8 "$saved" | grep -q "^投注期号=2026225" || fail "saved setup"
 [ -s "$HOME/.local/share/kelto/~Temp.ksx" ] || fail "no ~Temp.ksx under HOME"
 '
-# Nothing was written beside the two homes.
-[ -z "$(find "$root" -newer "$deb" -print -quit)" ] || fail "the tree changed"
+# The tree is as unpacked (the read-only mount saw to that; this says so if it ever did not).
+listing | diff "$work/tree-before" - || fail "the tree changed"
 echo "package checks passed"

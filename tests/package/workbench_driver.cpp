@@ -25,8 +25,11 @@ void Log(const QString& line) {
   file.write(line.toUtf8() + '\n');
 }
 
-bool IsWorkbench(const QWidget* w) {
-  return QByteArray(w->metaObject()->className()) == "kelto::TKelto3DMianFrm";
+// The workbench window is the one with the "保存设置" command.
+QAction* SaveSetupAction(const QWidget* w) {
+  for (QAction* action : w->findChildren<QAction*>())
+    if (action->text() == QStringLiteral("保存设置")) return action;
+  return nullptr;
 }
 
 void Poll() {
@@ -39,23 +42,16 @@ void Poll() {
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
       if (g_step != Step::kSaving) continue;
-      Log("save: " + dialog->directory().absolutePath() + " " +
-          dialog->selectedFiles().value(0));
+      Log("save: " + dialog->directory().absolutePath() + " " + dialog->selectedFiles().value(0));
       g_step = Step::kSaved;
       QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
       return;
     }
-    if (IsWorkbench(w)) {
+    if (QAction* save = SaveSetupAction(w)) {
       if (g_step == Step::kWorkbench) {
         Log("workbench: " + w->windowTitle());
-        for (QAction* action : w->findChildren<QAction*>()) {
-          if (action->text() != QStringLiteral("保存设置")) continue;
-          g_step = Step::kSaving;
-          QMetaObject::invokeMethod(action, "trigger", Qt::QueuedConnection);
-          return;
-        }
-        Log("no 保存设置 action");
-        QCoreApplication::exit(4);
+        g_step = Step::kSaving;
+        QMetaObject::invokeMethod(save, "trigger", Qt::QueuedConnection);
       } else if (g_step == Step::kSaved) {
         Log("closing");
         g_step = Step::kClosed;
@@ -81,6 +77,9 @@ void Install() {
   timer->start(200);
   QTimer::singleShot(120000, qApp, [] {
     Log("timeout");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible())
+        Log(QString("open: ") + w->metaObject()->className() + " " + w->windowTitle());
     QCoreApplication::exit(3);
   });
 }
