@@ -65,8 +65,13 @@ add_custom_command(OUTPUT ${out}/changelog.gz
   COMMAND sh -c "${KELTO_GZIP} -9n -c '${out}/changelog' > '${out}/changelog.gz'"
   DEPENDS ${out}/changelog VERBATIM)
 
+# The launcher has no command line to describe: its short page is written by hand.
+add_custom_command(OUTPUT ${out}/kelto-workbench.1.gz
+  COMMAND sh -c "${KELTO_GZIP} -9n -c '${src}/kelto-workbench.1' > '${out}/kelto-workbench.1.gz'"
+  DEPENDS ${src}/kelto-workbench.1 VERBATIM)
+
 add_custom_target(kelto_package_files ALL
-  DEPENDS ${icon_files} ${out}/kelto.1.gz ${out}/changelog.gz)
+  DEPENDS ${icon_files} ${out}/kelto.1.gz ${out}/kelto-workbench.1.gz ${out}/changelog.gz)
 
 # Commands on the PATH: links into the program folder, which the program finds from its own
 # executable's resolved path.
@@ -81,7 +86,7 @@ install(FILES ${out}/${KELTO_APP_ID}.metainfo.xml DESTINATION /usr/share/metainf
         COMPONENT desktop EXCLUDE_FROM_ALL)
 install(FILES ${src}/kelto.svg DESTINATION /usr/share/icons/hicolor/scalable/apps
         RENAME ${KELTO_APP_ID}.svg COMPONENT desktop EXCLUDE_FROM_ALL)
-install(FILES ${out}/kelto.1.gz DESTINATION /usr/share/man/man1
+install(FILES ${out}/kelto.1.gz ${out}/kelto-workbench.1.gz DESTINATION /usr/share/man/man1
         COMPONENT desktop EXCLUDE_FROM_ALL)
 install(FILES ${src}/copyright ${out}/changelog.gz DESTINATION /usr/share/doc/kelto
         COMPONENT desktop EXCLUDE_FROM_ALL)

@@ -34,7 +34,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" |
   fail "AppStream metadata"
 for f in icons/hicolor/48x48/apps/$app_id.png icons/hicolor/128x128/apps/$app_id.png \
   icons/hicolor/256x256/apps/$app_id.png icons/hicolor/scalable/apps/$app_id.svg \
-  man/man1/kelto.1.gz doc/kelto/copyright; do
+  man/man1/kelto.1.gz man/man1/kelto-workbench.1.gz doc/kelto/copyright; do
   [ -s "$root/usr/share/$f" ] || fail "missing /usr/share/$f"
 done
 [ "$(readlink "$root/usr/bin/kelto")" = /opt/kelto/kelto ] || fail "/usr/bin/kelto"

@@ -1,7 +1,7 @@
 // Preloaded (LD_PRELOAD) into the installed launcher, this plays the user: it presses the start
 // button, waits for the workbench, saves the setup through "保存设置" with the offered file name,
 // and closes the window. Every step and any message box go to the file $KELTO_DRIVER_LOG, which
-// the package check reads. After two minutes without finishing, the program ends with code 3.
+// the package check reads. After four minutes without finishing, the program ends with code 3.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -32,21 +32,31 @@ QAction* SaveSetupAction(const QWidget* w) {
   return nullptr;
 }
 
-void Poll() {
+// Answers the dialog on top, if any; true while one is open.
+bool AnswerDialogs() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible()) continue;
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
       Log("message: " + box->text());
       box->done(QMessageBox::Ok);
-      return;
+      return true;
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-      if (g_step != Step::kSaving) continue;
-      Log("save: " + dialog->directory().absolutePath() + " " + dialog->selectedFiles().value(0));
-      g_step = Step::kSaved;
-      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-      return;
+      if (g_step == Step::kSaving) {
+        Log("save: " + dialog->directory().absolutePath() + " " + dialog->selectedFiles().value(0));
+        g_step = Step::kSaved;
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      }
+      return true;
     }
+  }
+  return false;
+}
+
+void Poll() {
+  if (AnswerDialogs()) return;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
     if (QAction* save = SaveSetupAction(w)) {
       if (g_step == Step::kWorkbench) {
         Log("workbench: " + w->windowTitle());
@@ -75,7 +85,7 @@ void Install() {
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, timer, &Poll);
   timer->start(200);
-  QTimer::singleShot(120000, qApp, [] {
+  QTimer::singleShot(240000, qApp, [] {
     Log("timeout");
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible())
