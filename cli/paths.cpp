@@ -7,12 +7,9 @@
 #include "database/database_path.h"
 
 namespace kelto::cli {
+namespace {
 
-int RunPaths(CommandContext& ctx) {
-  if (!ctx.args.empty()) {
-    ctx.err << "usage: kelto paths\n";
-    return kExitUsage;
-  }
+int RunPaths(const ParsedOptions&, CommandContext& ctx) {
   const ProgramFolders folders = CurrentFolders();
   ctx.out << "program: " << folders.program.string() << '\n'
           << "data: " << folders.data.string() << '\n'
@@ -20,6 +17,16 @@ int RunPaths(CommandContext& ctx) {
           << "database: " << DataBasePath().string() << '\n';
   return kExitOk;
 }
+
+}  // namespace
+
+constexpr Command kPathsCommand{
+    "paths",
+    "print the folders in use: the program, the data it writes, its configuration",
+    {},
+    {},
+    kNoSharedOptions,
+    RunPaths};
 
 int PrintVersion(std::ostream& out, std::ostream& err) {
   SoftInfo info;
@@ -29,7 +36,8 @@ int PrintVersion(std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   out << "kelto " << info.version << '\n';
-  return kExitOk;
+  out.flush();
+  return out ? kExitOk : kExitFailure;
 }
 
 }  // namespace kelto::cli
