@@ -127,6 +127,7 @@ TEST(OptionsTest, EveryCommandsUsageLine) {
       {&kValidateCommand,
        "validate --settings FILE.ksx --issue ISSUE [--count N] [--stats] [--db PATH] [--out FILE]"},
       {&kStatsCommand, "stats [--window N] [--db PATH]"},
+      {&kPathsCommand, "paths"},
   };
   ASSERT_EQ(std::size(cases), AllCommands().size());
   const KeltoRun tool_help = Kelto({"--help"});
