@@ -52,7 +52,7 @@ stats::KeptDrawsCounter ValidationKeptDrawsCounter(fs::path settings_file, fs::p
 }
 
 stats::KeptDrawsCounter ProgramKeptDrawsCounter() {
-  return ValidationKeptDrawsCounter(ProgramFolder() / kTempSettingsName, DataBasePath());
+  return ValidationKeptDrawsCounter(TempSettingsPath(), DataBasePath());
 }
 
 }  // namespace kelto::charts

@@ -133,7 +133,7 @@ bool TTrendChartForm::SaveChart(const QString& path) {
 void TTrendChartForm::AskAndSave() {
   const std::optional<std::string> path =
       AskFileToWrite(files_, prompter_, "保存图表", "走势图.png", "PNG 图片 (*.png)",
-                     (ProgramFolder() / "Schemas").string());
+                     UserFilesFolder().string());
   if (path) SaveChart(QString::fromStdString(*path));
 }
 

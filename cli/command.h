@@ -37,8 +37,12 @@ extern const Command kServeCommand;
 extern const Command kPrizeCommand;
 extern const Command kValidateCommand;
 extern const Command kStatsCommand;
+extern const Command kPathsCommand;
 
 // Every command, in the order `kelto --help` lists them.
 std::span<const Command* const> AllCommands();
+
+// `kelto --version`: "kelto VERSION", the installed version the launcher's update check compares.
+int PrintVersion(std::ostream& out, std::ostream& err);
 
 }  // namespace kelto::cli

@@ -49,7 +49,8 @@ void PrintToolHelp(std::ostream& out) {
       out << "  " << usage << '\n' << std::string(30, ' ') << c->summary << '\n';
   }
   out << "\n  kelto --help                print this help\n"
-         "  kelto COMMAND --help        print the options of a command\n";
+         "  kelto COMMAND --help        print the options of a command\n"
+         "  kelto --version             print the installed version\n";
 }
 
 }  // namespace
@@ -83,6 +84,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     out.flush();
     return out ? kExitOk : kExitFailure;
   }
+  if (args.size() == 1 && args[0] == "--version") return PrintVersion(out, err);
   for (const Command* c : AllCommands()) {
     if (args[0] != c->name) continue;
     CommandContext ctx{out, err};

@@ -75,7 +75,7 @@ int RunServe(const ParsedOptions& options, CommandContext& ctx) {
   ScopedDataBasePath chosen(options.Value("db"));
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     ctx.err << "kelto serve: " << error << "; the version description is not served\n";
   }
 

@@ -35,7 +35,7 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
   if (!options.Has("site")) {
     SoftInfo info;
     std::string error;
-    if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+    if (!ReadInstalledSoftInfo(info, error)) {
       ctx.err << "kelto update: " << error << '\n';
       return 2;
     }

@@ -8,7 +8,7 @@
 
 namespace kelto {
 
-std::filesystem::path RememberedGamePath() { return ProgramFolder() / "Data" / "Game.txt"; }
+std::filesystem::path RememberedGamePath() { return WritableFolder() / "Data" / "Game.txt"; }
 
 GameId RememberedGame() {
   std::string bytes;

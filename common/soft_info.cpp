@@ -46,6 +46,20 @@ const std::string& DrawSite(const SoftInfo& info, const Game& game) {
   return game.id == GameId::kFc3d ? info.fc3d_site : info.main_site;
 }
 
-std::filesystem::path SoftInfoPath() { return ProgramFolder() / "Data" / "SoftInfo.xml"; }
+std::filesystem::path SoftInfoPath() { return CurrentFolders().config / "SoftInfo.xml"; }
+
+bool ReadInstalledSoftInfo(SoftInfo& info, std::string& error) {
+  return ReadInstalledSoftInfo(CurrentFolders(), info, error);
+}
+
+bool ReadInstalledSoftInfo(const ProgramFolders& folders, SoftInfo& info, std::string& error) {
+  if (!ReadSoftInfo(folders.config / "SoftInfo.xml", info, error)) return false;
+  if (!folders.per_user) return true;
+  SoftInfo own;
+  std::string ignored;  // the program's own file unreadable: the copy's version stands
+  if (ReadSoftInfo(folders.program / "Data" / "SoftInfo.xml", own, ignored))
+    info.version = own.version;
+  return true;
+}
 
 }  // namespace kelto

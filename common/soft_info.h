@@ -6,6 +6,7 @@
 
 #include "common/export.h"
 #include "common/game.h"
+#include "common/program_folder.h"
 
 // Data/SoftInfo.xml: the installed version (the text of the document element's first child) and,
 // after it, the addresses of the vendor's three sites. An empty address means that site is not
@@ -34,7 +35,15 @@ KELTO_COMMON_API bool ReadSoftInfo(const std::filesystem::path& path, SoftInfo& 
 KELTO_COMMON_API bool ParseSoftInfo(std::string_view bytes, const std::string& source,
                                     SoftInfo& info, std::string& error);
 
-// Data/SoftInfo.xml under the program folder.
+// The SoftInfo.xml in use: Data/SoftInfo.xml under a writable program folder, else the user's
+// copy in the configuration folder (see CurrentFolders).
 KELTO_COMMON_API std::filesystem::path SoftInfoPath();
+
+// The file in use, except that the version is always the installed program's own: a user's copy
+// keeps the site addresses the user set, while a newer package brings a newer version, which the
+// update check and `kelto --version` must see.
+KELTO_COMMON_API bool ReadInstalledSoftInfo(SoftInfo& info, std::string& error);
+KELTO_COMMON_API bool ReadInstalledSoftInfo(const ProgramFolders& folders, SoftInfo& info,
+                                            std::string& error);
 
 }  // namespace kelto

@@ -15,7 +15,7 @@ std::filesystem::path& ChosenPath() {
 }  // namespace
 
 std::filesystem::path GameDataBasePath(const Game& game) {
-  return ProgramFolder() / "Data" / std::filesystem::path(std::string(game.database_file));
+  return WritableFolder() / "Data" / std::filesystem::path(std::string(game.database_file));
 }
 
 std::filesystem::path DataBasePath() {

@@ -11,8 +11,9 @@
 // being told.
 namespace kelto {
 
-// `game`'s own draw database: Data/3dkt.db (排列三) or Data/fc3d.db (福彩3D) in the folder the
-// program writes its data into.
+// `game`'s own draw database: Data/3dkt.db (排列三) or Data/fc3d.db (福彩3D) under the folder the
+// program writes into (WritableFolder: the program folder when it can be written, else the user's
+// data folder).
 std::filesystem::path GameDataBasePath(const Game& game);
 
 // The file SetDataBasePath chose, else the current game's database.

@@ -145,14 +145,14 @@ void Tfapply::paintEvent(QPaintEvent*) {
 void Tfapply::Start() {
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     prompter_->Tell("无法读取版本文件：" + error, kApplicationTitle, PromptIcon::kError);
     return;
   }
   std::string url = http::SiteUrl(info.main_site, TRefresher::kUpdatePath);
   if (url.empty())
-    status_->setText(
-        QString::fromUtf8("未配置升级服务器地址（Data/SoftInfo.xml），不检查新版本。"));
+    status_->setText(QString::fromStdString("未配置升级服务器地址（" + SoftInfoPath().string() +
+                                            "），不检查新版本。"));
   TRefresher refresher = TRefresher::Fetch(url);
   if (DecideStart(info.version, refresher, *prompter_) == StartAction::kRunUpdater) {
     RunUpdater();

@@ -44,7 +44,7 @@ Tfprize::Tfprize(const std::vector<std::string>* bets, QWidget* parent, Prompter
   BuildLayout();
   ResetGrid();
   table_ = LoadIssueTable();
-  list_type_ = CommittedBetType(ProgramFolder() / kTempSettingsName);
+  list_type_ = CommittedBetType(TempSettingsPath());
   for (const std::string& issue : table_.issues) issue_list_->addItem(Qs(issue));
   if (!table_.issues.empty()) {
     issue_list_->setCurrentIndex(0);

@@ -13,6 +13,7 @@ KELTO_PACKAGES=(
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth
   poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream help2man librsvg2-bin
 )
 
 kelto_install_deps() {

@@ -172,7 +172,7 @@ void EditorFrame::BuildSharedWidgets() {
 }
 
 void EditorFrame::StartUp() {
-  const std::filesystem::path temp = ProgramFolder() / kTempSettingsName;
+  const std::filesystem::path temp = TempSettingsPath();
   std::error_code ec;
   if (std::filesystem::exists(temp, ec)) {
     preview_bets_ = BetPreview::FromSettingsFile(temp, HostBetList::Current());
@@ -284,7 +284,7 @@ void EditorFrame::Confirm() {
   file_map_.Close();
   // Without a block the confirm still goes on: the workbench then finds no block, or an old one.
   if (!file_map_.Open()) prompter().Tell("文件映射创建失败！");
-  if (!SaveEntryTo(ProgramFolder() / kTempSettingsName, TempKey())) return;
+  if (!SaveEntryTo(TempSettingsPath(), TempKey())) return;
   const std::vector<std::string> rows = Rows();
   if (!rows.empty()) {
     file_map_.Fill(info_.caption, Band(), rows);
@@ -312,14 +312,14 @@ void EditorFrame::Help() {
 }
 
 void EditorFrame::SaveFile() {
-  if (std::optional<std::string> path = files().AskSavePath(
-          {}, (ProgramFolder() / "Schemas").string(), info_.caption, kSettingsFilter, {}))
+  if (std::optional<std::string> path =
+          files().AskSavePath({}, UserFilesFolder().string(), info_.caption, kSettingsFilter, {}))
     SaveEntryTo(*path, info_.caption);
 }
 
 void EditorFrame::LoadFile() {
   std::optional<std::string> path =
-      files().AskOpenPath({}, (ProgramFolder() / "Schemas").string(), kSettingsFilter);
+      files().AskOpenPath({}, UserFilesFolder().string(), kSettingsFilter);
   if (!path) return;
   ResetControls();
   tolerance_box_->setChecked(false);

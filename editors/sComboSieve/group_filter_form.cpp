@@ -170,7 +170,7 @@ void TGroupFilter::ShowClickedRow() {
 
 void TGroupFilter::Import() {
   std::optional<std::string> path =
-      files().AskOpenPath({}, (ProgramFolder() / "Schemas").string(), kSchemeFilter);
+      files().AskOpenPath({}, UserFilesFolder().string(), kSchemeFilter);
   if (!path) return;
   numbers_->clear();
   schemes::SchemeText scheme;
@@ -191,7 +191,7 @@ void TGroupFilter::Export() {
   if (numbers_->count() == 0) return;
   // Both kinds are offered with .txt first, yet a name typed without a suffix becomes a .kpx file.
   std::optional<std::string> path =
-      files().AskSavePath({}, (ProgramFolder() / "Schemas").string(), {}, kSchemeFilter, "kpx");
+      files().AskSavePath({}, UserFilesFolder().string(), {}, kSchemeFilter, "kpx");
   if (!path) return;
   std::string error;
   if (!schemes::WriteSchemeFile(*path, Numbers(false), &error)) ShowFileError(error);

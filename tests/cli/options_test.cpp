@@ -133,6 +133,7 @@ TEST(OptionsTest, EveryCommandsUsageLine) {
        "validate --settings FILE.ksx --issue ISSUE [--count N] [--stats] [--db PATH] [--game "
        "pl3|fc3d] [--out FILE]"},
       {&kStatsCommand, "stats [--window N] [--db PATH] [--game pl3|fc3d]"},
+      {&kPathsCommand, "paths"},
   };
   ASSERT_EQ(std::size(cases), AllCommands().size());
   const KeltoRun tool_help = Kelto({"--help"});

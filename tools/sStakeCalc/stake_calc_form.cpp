@@ -187,7 +187,7 @@ void TStakeCalcForm::AskAndExport() {
   Calculate();
   const std::optional<std::string> path =
       AskFileToWrite(files_, prompter_, "导出倍投计划", "倍投计划.txt", "文本文件 (*.txt)",
-                     (ProgramFolder() / "Schemas").string());
+                     UserFilesFolder().string());
   if (path) ExportPlan(QString::fromStdString(*path));
 }
 

@@ -21,7 +21,7 @@ KELTO_MODULE_ENTRY void GetCheckOutFrm(kelto::HostApplication* host,
     QWidget* owner = host ? host->main_window : nullptr;
     kelto::ui::MessageBoxPrompter prompter(owner);
     kelto::ui::QtFileDialogs files(owner);
-    kelto::validation::TfCheckout form(kelto::ProgramFolder(), kelto::DataBasePath(),
+    kelto::validation::TfCheckout form(kelto::WritableFolder(), kelto::DataBasePath(),
                                        issue ? issue->ToUtf8() : std::string(), prompter, files,
                                        owner);
     kelto::ui::FitToScreen(&form);

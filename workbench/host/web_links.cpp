@@ -1,6 +1,7 @@
 #include "workbench/host/web_links.h"
 
 #include "common/http_client.h"
+#include "common/soft_info.h"
 
 namespace kelto {
 namespace {
@@ -25,8 +26,8 @@ std::string WebLinks::PageUrl(VendorSite site, std::string_view path, Prompter& 
                                                             : info_.stat_site;
   std::string url = http::SiteUrl(address, std::string(path));
   if (url.empty()) {
-    prompter.Tell(std::string("没有配置网站地址：请在 Data/SoftInfo.xml 中填写 ") + SiteName(site) +
-                      "，此命令才能打开网页。",
+    prompter.Tell("没有配置网站地址：请在 " + SoftInfoPath().string() + " 中填写 " +
+                      SiteName(site) + "，此命令才能打开网页。",
                   kSystemTitle, PromptIcon::kInformation);
   }
   return url;

@@ -49,7 +49,7 @@ std::optional<SchemeText> ReadForBetList(const std::filesystem::path& path, Prom
 
 }  // namespace
 
-std::filesystem::path SchemeFolder() { return ProgramFolder() / "Schemas"; }
+std::filesystem::path SchemeFolder() { return UserFilesFolder(); }
 
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method) {
   return std::string(CurrentGame().caption) + "第" + std::string(issue) + "期_" +

@@ -21,7 +21,7 @@ inline constexpr const char* kMissingFile = "文件不存在";
 inline constexpr const char* kNothingToSave = "请添加投注结果！";
 inline constexpr const char* kNoBetsInFile = "文件中没有三位数字的投注号码，投注结果未改变。";
 
-// Where the scheme and report dialogs start: Schemas/ in the program folder.
+// Where the scheme and report dialogs start: the user's Schemas/ (UserFilesFolder).
 std::filesystem::path SchemeFolder();
 
 // The current game ("排列三") + "第" + issue + "期_" + the bet method (trimmed) + "方案.txt".

@@ -66,7 +66,7 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
       prompter_(prompter ? *prompter : *own_prompter_),
       own_files_(files ? nullptr : std::make_unique<ui::QtFileDialogs>(this)),
       files_(files ? *files : *own_files_),
-      session_(selection_, panel_, ProgramFolder() / kTempSettingsName),
+      session_(selection_, panel_, TempSettingsPath()),
       links_(std::make_unique<WebLinks>(SoftInfo{})) {
   if (host && host->icon) icon_ = *host->icon;
   if (!icon_.isNull()) setWindowIcon(icon_);
@@ -211,7 +211,7 @@ void TKelto3DMianFrm::OnActivated() {
     activated_once_ = true;
     SoftInfo info;
     std::string error;
-    if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+    if (!ReadInstalledSoftInfo(info, error)) {
       prompter_.Tell(error, kApplicationTitle, PromptIcon::kError);
       return;
     }
@@ -343,7 +343,7 @@ void TKelto3DMianFrm::OpenVendorPage(VendorSite site, std::string_view path) {
 }
 
 void TKelto3DMianFrm::SaveSettingsFile() {
-  const std::string folder = (ProgramFolder() / "Schemas").string();
+  const std::string folder = UserFilesFolder().string();
   const std::optional<std::string> path = files_.AskSavePath(
       {}, folder, DefaultSettingsFileName(selection_.issue()), kSettingsFileFilter, {});
   if (!path) return;
@@ -355,7 +355,7 @@ void TKelto3DMianFrm::SaveSettingsFile() {
 }
 
 void TKelto3DMianFrm::OpenSettingsFile() {
-  const std::string folder = (ProgramFolder() / "Schemas").string();
+  const std::string folder = UserFilesFolder().string();
   const std::optional<std::string> path = files_.AskOpenPath({}, folder, kSettingsFileFilter);
   // The setup is replaced only by a file that was read: a cancelled dialog, a missing or a refused
   // file leave everything, the condition fields included, as it was.

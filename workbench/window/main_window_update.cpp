@@ -51,7 +51,7 @@ void TKelto3DMianFrm::ToolButton4Click() {
     HourglassCursor hourglass;
     SoftInfo info;
     std::string error;
-    ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
+    ReadInstalledSoftInfo(info, error);  // unreadable: no site, which the update reports
     ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
     // A correction of stored results is asked about through the window's prompter.
     PromptWithoutHourglass ask(prompter_);
@@ -115,14 +115,15 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
 void TKelto3DMianFrm::CheckForNewVersion() {
   SoftInfo info;
   std::string error;
-  if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
+  if (!ReadInstalledSoftInfo(info, error)) {
     prompter_.Tell("无法读取版本文件：" + error, kSystemTitle, PromptIcon::kError);
     return;
   }
   const std::string url = http::SiteUrl(info.main_site, TRefresher::kUpdatePath);
   if (url.empty()) {
-    prompter_.Tell("没有配置升级服务器：请在 Data/SoftInfo.xml 中填写 MainSite（公司主页）。",
-                   kSystemTitle, PromptIcon::kInformation);
+    prompter_.Tell(
+        "没有配置升级服务器：请在 " + SoftInfoPath().string() + " 中填写 MainSite（公司主页）。",
+        kSystemTitle, PromptIcon::kInformation);
     return;
   }
   std::optional<TRefresher> refresher;
