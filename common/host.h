@@ -16,13 +16,9 @@ struct HostApplication {
   QApplication* application = nullptr;
   QWidget* main_window = nullptr;  // may be null (the launcher before the workbench shows)
   const QIcon* icon = nullptr;     // may be null
-  // The workbench's current bet list, which the filter editors' previews count; it stays the
-  // host's and lives as long as the host. May be null (no list at hand).
+  // The workbench's current bet list, which the filter editors' previews and the stake calculator
+  // count; it stays the host's and lives as long as the host. May be null (no list at hand).
   const std::vector<std::string>* bets = nullptr;
 };
-
-// A Qt property of the host's main window: how many bets its list holds now. A tool that works on
-// the list's size (the stake calculator) starts from it; the entry's arguments stay as they are.
-inline constexpr const char* kBetCountProperty = "keltoBetCount";
 
 }  // namespace kelto

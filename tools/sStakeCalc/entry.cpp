@@ -1,4 +1,5 @@
 // sStakeCalc: the stake calculator ("倍投计算器").
+#include <cstddef>
 #include <type_traits>
 
 #include "common/module_contract.h"
@@ -6,6 +7,8 @@
 #include "ui/modal_form.h"
 
 KELTO_MODULE_ENTRY void GetMCalcFrmClass(kelto::HostApplication* host) {
-  kelto::ui::RunFormModally<kelto::tools::TStakeCalcForm>("sStakeCalc", host);
+  const std::size_t listed = host && host->bets ? host->bets->size() : 0;
+  kelto::ui::RunFormModally<kelto::tools::TStakeCalcForm>("sStakeCalc", host, nullptr, nullptr,
+                                                          listed);
 }
 static_assert(std::is_same_v<decltype(GetMCalcFrmClass), kelto::ApplicationEntry>);

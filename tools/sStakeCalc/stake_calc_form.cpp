@@ -27,12 +27,14 @@ QString RateText(double rate) { return QString::asprintf("%.2f%%", rate * 100.0)
 
 }  // namespace
 
-TStakeCalcForm::TStakeCalcForm(QWidget* parent, FileDialogs* files, Prompter* prompter)
+TStakeCalcForm::TStakeCalcForm(QWidget* parent, FileDialogs* files, Prompter* prompter,
+                               std::size_t listed_bets)
     : QDialog(parent),
       own_files_(files ? nullptr : std::make_unique<ui::QtFileDialogs>(this)),
       files_(files ? *files : *own_files_),
       own_prompter_(prompter ? nullptr : std::make_unique<ui::MessageBoxPrompter>(this)),
-      prompter_(prompter ? *prompter : *own_prompter_) {
+      prompter_(prompter ? *prompter : *own_prompter_),
+      listed_bets_(listed_bets) {
   Build();
   Calculate();
 }
@@ -54,11 +56,9 @@ void TStakeCalcForm::Build() {
   const StakeInput defaults;
 
   // The host's current list, when it holds bets, is what the plan is usually for.
-  const qulonglong listed =
-      parentWidget() ? parentWidget()->property(kBetCountProperty).toULongLong() : 0;
-  bets_ = NewSpin(
-      "betsPerIssue", 1, 1000,
-      listed > 0 ? static_cast<int>(std::min<qulonglong>(listed, 1000)) : defaults.bets_per_issue);
+  bets_ = NewSpin("betsPerIssue", 1, 1000,
+                  listed_bets_ > 0 ? static_cast<int>(std::min<std::size_t>(listed_bets_, 1000))
+                                   : defaults.bets_per_issue);
   price_ = NewSpin("pricePerBet", 1, 100, defaults.price_per_bet);
   price_->setSuffix(QStringLiteral(" 元"));
   bet_type_ = new QComboBox(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -22,9 +24,9 @@ namespace kelto::tools {
 class TStakeCalcForm : public QDialog {
  public:
   // `files` and `prompter` (when given) stand in for the file dialog and the message boxes
-  // (tests).
+  // (tests); `listed_bets`: how many bets the host's list holds (0: none), the usual start.
   explicit TStakeCalcForm(QWidget* parent, FileDialogs* files = nullptr,
-                          Prompter* prompter = nullptr);
+                          Prompter* prompter = nullptr, std::size_t listed_bets = 0);
   ~TStakeCalcForm() override;
 
   StakeInput Input() const;
@@ -44,6 +46,7 @@ class TStakeCalcForm : public QDialog {
   FileDialogs& files_;
   std::unique_ptr<Prompter> own_prompter_;
   Prompter& prompter_;
+  std::size_t listed_bets_ = 0;
   QSpinBox* bets_ = nullptr;
   QSpinBox* price_ = nullptr;
   QComboBox* bet_type_ = nullptr;

@@ -168,7 +168,6 @@ void TKelto3DMianFrm::ShowListStatus(std::string_view what) {
 }
 
 void TKelto3DMianFrm::Render() {
-  setProperty(kBetCountProperty, static_cast<qulonglong>(selection_.bet_list().count()));
   selection_panel_->Render();
   bet_grid_->Render();
   filter_tabs_->Render();
