@@ -91,6 +91,8 @@ void RunContext::StepBack() {
   issue_ = earlier_[0].issue;
   earlier_ = earlier_.subspan(1);
   id_ = NextId();
+  // A new run: its statistical lines get a bound of their own.
+  expansion_budget_ = ExpansionBudget();
   Derive();
 }
 

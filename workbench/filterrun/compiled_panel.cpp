@@ -31,7 +31,7 @@ bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::
 
 CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
                              int max_total)
-    : context_(context), min_total_(min_total), max_total_(max_total) {
+    : context_(&context), min_total_(min_total), max_total_(max_total) {
   for (const FilterRowSpec& spec : FilterRows()) {
     if (!panel.TakesPart(spec.index)) continue;
     const FilterRowState& state = panel.row(spec.index);
@@ -42,6 +42,7 @@ CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context
       // A text whose statistical lines expand to nothing still takes part: it holds for every
       // bet, and the total range then applies to the bets it judged.
       row.text = context.Compile(state.conditions, *test);
+      if (*test == LineTest::kSuperRelation) row.source = state.conditions;
     }
     rows_.push_back(std::move(row));
   }
@@ -67,7 +68,7 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
         break;
       case RowKind::kCondition:
         if constexpr (kExplain) {
-          const TextExplanation e = row.text.Explain(bet, context_);
+          const TextExplanation e = row.text.Explain(bet, *context_);
           fails = !e.verdict.holds;
           if (fails) {
             failure.band_failures = e.verdict.failed_lines;
@@ -80,7 +81,7 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
             }
           }
         } else {
-          fails = !row.text.Test(bet, context_).holds;
+          fails = !row.text.Test(bet, *context_).holds;
         }
         break;
     }
@@ -101,6 +102,26 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
   const bool inside = min_total_ <= failures && failures <= max_total_;
   if constexpr (kExplain) verdict->outside_total = !inside;
   return inside;
+}
+
+void CompiledPanel::Rebind(const RunContext& context) {
+  context_ = &context;
+  for (Row& row : rows_) {
+    if (!row.source.empty()) row.text = context.Compile(row.source, LineTest::kSuperRelation);
+  }
+}
+
+bool CompiledPanel::RowFails(std::size_t i, std::string_view bet) const {
+  const Row& row = rows_[i];
+  switch (row.kind) {
+    case RowKind::kRange:
+      return RangeFails(row.value, row.from, row.to, bet);
+    case RowKind::kDigits:
+      return KillFails(row.value, row.kills, bet);
+    case RowKind::kCondition:
+      return !row.text.Test(bet, *context_).holds;
+  }
+  return false;
 }
 
 bool CompiledPanel::TestNumberAgainstPanels(std::string_view bet) const {

@@ -38,6 +38,17 @@ class CompiledPanel {
 
   bool empty() const { return rows_.empty(); }
 
+  // Moves the compiled panel to another run's context (e.g. the same context after StepBack): the
+  // statistical lines of the super-filter row are expanded again against it; every other row's
+  // text does not depend on the run and stays as compiled. `context` must outlive the panel.
+  void Rebind(const RunContext& context);
+
+  // The rows that take part, in row order: their registry indexes, and whether one row alone (its
+  // own range, digits or text with its band; no total tolerance) removes a bet.
+  std::size_t row_count() const { return rows_.size(); }
+  int row_index(std::size_t i) const { return rows_[i].spec->index; }
+  bool RowFails(std::size_t i, std::string_view bet) const;
+
  private:
   struct Row {
     const FilterRowSpec* spec = nullptr;
@@ -47,11 +58,12 @@ class CompiledPanel {
     int from = 0, to = 0;   // range rows
     std::bitset<10> kills;  // kill rows
     CompiledConditionText text;
+    std::string source;  // the condition text, kept where compiling depends on the run
   };
   template <bool kExplain>
   bool Walk(std::string_view bet, BetVerdict* verdict) const;
 
-  const RunContext& context_;
+  const RunContext* context_;
   std::vector<Row> rows_;
   int min_total_;
   int max_total_;
