@@ -31,5 +31,6 @@ int RunServe(CommandContext& ctx);
 int RunPrize(CommandContext& ctx);
 int RunValidate(CommandContext& ctx);
 int RunStats(CommandContext& ctx);
+int RunBacktest(CommandContext& ctx);
 
 }  // namespace kelto::cli

@@ -6,6 +6,7 @@
 #include "cli/bets_file.h"
 #include "cli/command.h"
 #include "cli/run_command.h"
+#include "cli/settings_check.h"
 #include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "common/text.h"
@@ -54,23 +55,6 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o) {
   return !o.settings.empty();
 }
 
-// A settings file the loader would pass over in silence is refused; keys it does not know are
-// named. False when refused.
-bool CheckSettings(const std::vector<std::string>& settings, const std::string& file,
-                   std::ostream& err) {
-  const SettingsCheck check = CheckSettingsLines(settings);
-  if (!check.has_known_section) {
-    err << "kelto filter: " << text::QuotedInput(file)
-        << " is not a settings file: it has none of the sections [投注信息], [投注号码], "
-           "[投注类型], [容错], [过滤], [容错设置]\n";
-    return false;
-  }
-  for (const SettingsCheck::Unknown& u : check.unknown_keys)
-    err << "kelto filter: warning: line " << u.line << ": unknown key " << text::QuotedInput(u.key)
-        << " is ignored\n";
-  return true;
-}
-
 }  // namespace
 
 int RunFilter(CommandContext& ctx) {
@@ -85,7 +69,7 @@ int RunFilter(CommandContext& ctx) {
     ctx.err << "kelto filter: cannot read settings file " << FileError(o.settings, error) << '\n';
     return kExitUsage;
   }
-  if (!CheckSettings(settings, o.settings, ctx.err)) return kExitUsage;
+  if (!CheckSettings("filter", settings, o.settings, ctx.err)) return kExitUsage;
   std::string issue = o.issue;
   if (issue.empty())
     issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));

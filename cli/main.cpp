@@ -46,6 +46,12 @@ constexpr Command kCommands[] = {
     {"stats", "stats [--window N] [--db PATH]",
      "print the digit omissions and the indicator tables of the newest N draws (all by default)",
      kelto::cli::RunStats},
+    {"backtest",
+     "backtest --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--count N] "
+     "[--multiple M] [--prizes D,G3,G6] [--db PATH] [--tsv | --rows]",
+     "play a settings file's filtered bets on each of the last N draws (default 1000) and print "
+     "what they cost and paid (--rows: how often each row removed the drawn number)",
+     kelto::cli::RunBacktest},
 };
 
 void PrintHelp(std::ostream& out) {
