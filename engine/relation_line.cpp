@@ -1,5 +1,6 @@
 #include "engine/relation_line.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/condition_parse.h"
@@ -14,7 +15,24 @@ namespace {
 class Relation final : public LineEvaluator {
  public:
   Relation(std::vector<ParsedCondition> premise, char kind, std::vector<ParsedCondition> conclusion)
-      : premise_(std::move(premise)), kind_(kind), conclusion_(std::move(conclusion)) {}
+      : premise_(std::move(premise)), kind_(kind), conclusion_(std::move(conclusion)) {
+    // The candidate's history characteristics are taken against the run's issue; every other
+    // field of the candidate follows from its digits.
+    const auto reads_run = [](const ParsedCondition& c) {
+      return c.previous || c.field == ConditionField::kNAP || c.field == ConditionField::kCWH ||
+             c.field == ConditionField::kAEL || c.field == ConditionField::kRSM;
+    };
+    candidate_only_ =
+        std::none_of(premise_.begin(), premise_.end(),
+                     [&](const ParsedCondition& c) { return !c.previous && reads_run(c); }) &&
+        std::none_of(conclusion_.begin(), conclusion_.end(), reads_run);
+    without_previous_ = std::none_of(premise_.begin(), premise_.end(),
+                                     [](const ParsedCondition& c) { return c.previous; });
+  }
+  bool NumberOnly() const override { return candidate_only_ && without_previous_; }
+  // Conditions on the previous draw come first in the premise (ParseCandidateConditions), so
+  // where they hold the rest of the line looks at the candidate alone.
+  bool NumberOnlyWhereApplies() const override { return candidate_only_; }
   bool Test(std::string_view number, const RunContext& context) const override {
     if (!MatchParsedConditions(premise_, number, context)) return true;  // the line does not apply
     const bool concluded = MatchParsedConditions(conclusion_, number, context);
@@ -33,6 +51,8 @@ class Relation final : public LineEvaluator {
   std::vector<ParsedCondition> premise_;
   char kind_;
   std::vector<ParsedCondition> conclusion_;
+  bool candidate_only_ = false;
+  bool without_previous_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "validation/backtest/backtest_run.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "common/text.h"
 #include "engine/run_context.h"
@@ -17,7 +18,10 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
   result.asked = options.count;
   const std::span<const DrawRecord> before = drawn.Before(issue);
   // An issue not drawn yet (no result) is stepped over: there is nothing to price on it.
-  const auto is_drawn = [](const DrawRecord& r) { return r.result.size() == 3; };
+  const auto is_drawn = [](const DrawRecord& r) {
+    return r.result.size() == 3 && std::all_of(r.result.begin(), r.result.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+  };
   const int wanted = std::max(options.count, 0);
   std::size_t span = 0;
   for (; span < before.size() && result.available < wanted; ++span)
@@ -27,6 +31,14 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
   std::vector<std::string> bets;
   bets.reserve(setup.bets.size());
   for (const std::string& cell : setup.bets) bets.emplace_back(text::Trim(cell));
+  // A bet's place among the numbers 000 to 999; -1 for a bet that is not three digits (judged on
+  // its own).
+  std::vector<int> indexes;
+  for (const std::string& bet : bets) {
+    const bool digits = bet.size() == 3 && std::all_of(bet.begin(), bet.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    indexes.push_back(digits ? std::stoi(bet) : -1);
+  }
   const bool direct = IsDirectBetType(setup.bet_type);
   const auto [min_total, max_total] = TotalRange(setup.panel);
 
@@ -38,6 +50,7 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
   std::vector<int> errors;
   std::vector<double> removed;
   std::vector<std::string> survivors;
+  std::vector<std::vector<unsigned char>> fails;  // per row, per bet
   for (std::size_t d = 0; d < played.size(); ++d) {
     context.StepBack();
     if (!compiled) {
@@ -53,22 +66,31 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
     DrawRow row;
     row.issue = draw.issue;
     row.drawn = draw.result;
+    // Every row judges every bet, which the row record needs anyway; each bet is then kept or
+    // dropped from its rows' failures by the run's own rule.
+    const std::size_t rows = compiled->row_count();
+    fails.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::bitset<1000> failing = compiled->RowFailingNumbers(r);
+      fails[r].assign(bets.size(), 0);
+      std::size_t gone = 0;
+      for (std::size_t b = 0; b < bets.size(); ++b) {
+        fails[r][b] = indexes[b] >= 0 ? failing.test(static_cast<std::size_t>(indexes[b]))
+                                      : compiled->RowFails(r, bets[b]);
+        gone += fails[r][b];
+      }
+      if (!bets.empty()) removed[r] += static_cast<double>(gone) / static_cast<double>(bets.size());
+      errors[r] += failing.test(static_cast<std::size_t>(std::stoi(draw.result)));
+    }
     survivors.clear();
-    for (const std::string& bet : bets) {
-      if (!compiled->TestNumberAgainstPanels(bet)) continue;
+    for (std::size_t b = 0; b < bets.size(); ++b) {
+      if (!compiled->Decide([&](std::size_t r) { return fails[r][b] != 0; })) continue;
       ++row.bets;
-      row.won += BetWinnings(bet, draw.result, direct, options.prizes) * options.multiple;
-      if (on_survivors) survivors.push_back(bet);
+      row.won += BetWinnings(bets[b], draw.result, direct, options.prizes) * options.multiple;
+      if (on_survivors) survivors.push_back(bets[b]);
     }
     if (on_survivors) on_survivors(draw.issue, survivors);
     row.cost = static_cast<std::int64_t>(row.bets) * kBetPrice * options.multiple;
-    for (std::size_t r = 0; r < compiled->row_count(); ++r) {
-      errors[r] += compiled->RowFails(r, draw.result);
-      if (bets.empty()) continue;
-      std::size_t gone = 0;
-      for (const std::string& bet : bets) gone += compiled->RowFails(r, bet);
-      removed[r] += static_cast<double>(gone) / static_cast<double>(bets.size());
-    }
     newest_first.push_back(std::move(row));
     const int done = static_cast<int>(newest_first.size());
     if (progress && !progress(done, result.available) && done < result.available) {
