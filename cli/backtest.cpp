@@ -27,35 +27,20 @@ namespace {
 
 using namespace kelto::backtest;
 
-constexpr const char* kUsage =
-    "usage: kelto backtest --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--count N] "
-    "[--multiple M] [--prizes D,G3,G6] [--db PATH] [--tsv | --rows]\n";
-
-struct CommandOptions {
-  std::string settings, bets, issue, count = "1000", multiple = "1", prizes, db;
-  bool tsv = false, rows = false;
+constexpr Option kOptions[] = {
+    {"settings", "FILE.ksx", "the settings file: selections, bet type, filters and tolerances",
+     Option::Need::kRequired},
+    {"bets", "SCHEME.txt", "play the bets of this scheme file instead of the generated ones"},
+    {"issue", "ISSUE",
+     "play the draws before ISSUE (default: the open issue, after the newest draw)"},
+    {"count", "N", "how many draws to play", Option::Need::kOptional, "1000"},
+    {"multiple", "M", "the multiple of every bet", Option::Need::kOptional, "1"},
+    {"prizes", "D,G3,G6", "the direct, group-3 and group-6 prizes (default 1040,346,173)"},
+    {"tsv", "", "print one tab-separated line per draw, oldest first"},
+    {"rows", "", "print how often each row alone removed the drawn number"},
 };
 
-bool ParseOptions(const std::vector<std::string>& args, CommandOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--tsv" || a == "--rows") {
-      (a == "--tsv" ? o.tsv : o.rows) = true;
-      continue;
-    }
-    std::string* target = a == "--settings"   ? &o.settings
-                          : a == "--bets"     ? &o.bets
-                          : a == "--issue"    ? &o.issue
-                          : a == "--count"    ? &o.count
-                          : a == "--multiple" ? &o.multiple
-                          : a == "--prizes"   ? &o.prizes
-                          : a == "--db"       ? &o.db
-                                              : nullptr;
-    if (!target || i + 1 >= args.size()) return false;
-    *target = args[++i];
-  }
-  return !o.settings.empty() && !(o.tsv && o.rows);
-}
+int RunBacktestCommand(const ParsedOptions& options, CommandContext& ctx);
 
 // A whole number from 1 to `most`, written without sign or blanks.
 std::optional<int> Positive(const std::string& text, int most) {
@@ -122,10 +107,26 @@ void PrintRows(std::ostream& out, const Result& r) {
 
 }  // namespace
 
-int RunBacktest(CommandContext& ctx) {
-  CommandOptions o;
-  if (!ParseOptions(ctx.args, o)) {
-    ctx.err << kUsage;
+constexpr Command kBacktestCommand{
+    "backtest",
+    "play a settings file's filtered bets on each of the last N draws and print what they cost "
+    "and paid (--rows: how often each row removed the drawn number)",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunBacktestCommand};
+
+namespace {
+
+int RunBacktestCommand(const ParsedOptions& options, CommandContext& ctx) {
+  const struct {
+    std::string settings, bets, issue, count, multiple, prizes, db;
+    bool tsv, rows;
+  } o{options.Value("settings"), options.Value("bets"),     options.Value("issue"),
+      options.Value("count"),    options.Value("multiple"), options.Value("prizes"),
+      options.Value("db"),       options.Has("tsv"),        options.Has("rows")};
+  if (o.tsv && o.rows) {
+    ctx.err << "kelto backtest: --tsv and --rows cannot be given together\n";
     return kExitUsage;
   }
   const std::optional<int> count = Positive(o.count, std::numeric_limits<int>::max());
@@ -226,4 +227,5 @@ int RunBacktest(CommandContext& ctx) {
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "engine/indicators.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
@@ -18,17 +18,7 @@ namespace {
 using kelto::testing::GeneratedDraws;
 using kelto::testing::TempDrawDatabase;
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome Invoke(int (*command)(CommandContext&), std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = command(ctx);
-  return {code, out.str(), err.str()};
-}
+using Outcome = KeltoRun;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -63,8 +53,8 @@ class BacktestCommandTest : public ::testing::Test {
 };
 
 TEST_F(BacktestCommandTest, TsvHasOneLinePerDrawOldestFirstWithTheRunningBalance) {
-  const Outcome r = Invoke(
-      RunBacktest, Args({"--count", "6", "--multiple", "2", "--prizes", "1000,320,160", "--tsv"}));
+  const Outcome r = Kelto(
+      "backtest", Args({"--count", "6", "--multiple", "2", "--prizes", "1000,320,160", "--tsv"}));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> lines = Lines(r.out);
@@ -89,13 +79,13 @@ TEST_F(BacktestCommandTest, TsvHasOneLinePerDrawOldestFirstWithTheRunningBalance
 
 // Each draw's bets are exactly what `kelto filter` keeps on that draw's issue.
 TEST_F(BacktestCommandTest, BetsOfEachDrawAreTheFilterCommandsSurvivors) {
-  const Outcome r = Invoke(RunBacktest, Args({"--count", "5", "--tsv"}));
+  const Outcome r = Kelto("backtest", Args({"--count", "5", "--tsv"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 6u);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> f = text::Split(lines[i], '\t');
-    const Outcome kept = Invoke(RunFilter, Args({"--issue", std::string(f[0])}));
+    const Outcome kept = Kelto("filter", Args({"--issue", std::string(f[0])}));
     ASSERT_EQ(kept.code, 0) << kept.err;
     EXPECT_EQ(std::to_string(Lines(kept.out).size()), f[2]) << "issue " << f[0];
     // The drawn number is paid exactly when it survived.
@@ -105,7 +95,7 @@ TEST_F(BacktestCommandTest, BetsOfEachDrawAreTheFilterCommandsSurvivors) {
 }
 
 TEST_F(BacktestCommandTest, RowsAreNamedAsExplainNamesThem) {
-  const Outcome r = Invoke(RunBacktest, Args({"--count", "20", "--rows"}));
+  const Outcome r = Kelto("backtest", Args({"--count", "20", "--rows"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 2u);
@@ -121,7 +111,7 @@ TEST_F(BacktestCommandTest, RowsAreNamedAsExplainNamesThem) {
 }
 
 TEST_F(BacktestCommandTest, TheReadableTableHasAlignedColumnsAndTheSummary) {
-  const Outcome r = Invoke(RunBacktest, Args({"--count", "3"}));
+  const Outcome r = Kelto("backtest", Args({"--count", "3"}));
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_GE(lines.size(), 7u);
@@ -134,7 +124,7 @@ TEST_F(BacktestCommandTest, TheReadableTableHasAlignedColumnsAndTheSummary) {
 }
 
 TEST_F(BacktestCommandTest, FewerDrawsThanAskedAreBacktestedAndTold) {
-  const Outcome r = Invoke(RunBacktest, Args({"--issue", "2020005", "--count", "10", "--tsv"}));
+  const Outcome r = Kelto("backtest", Args({"--issue", "2020005", "--count", "10", "--tsv"}));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Lines(r.out).size(), 5u);  // header and 2020001 to 2020004
   EXPECT_EQ(r.err, "kelto backtest: only 4 draws before issue 2020005; backtesting those\n");
@@ -160,7 +150,7 @@ TEST_F(BacktestCommandTest, BadInputExitsWithTwoAndSaysWhy) {
       {Args({"--prizes", "a,b,c"}), "the prizes 'a,b,c'"},
       {Args({"--issue", "1999001"}), "unknown issue '1999001'"},
       {Args({"--issue", "abc"}), "unknown issue 'abc'"},
-      {Args({"--tsv", "--rows"}), "usage: kelto backtest"},
+      {Args({"--tsv", "--rows"}), "--tsv and --rows cannot be given together"},
       {{"--settings", not_settings, "--db", db_.file().string()}, "is not a settings file"},
       {{"--settings", (db_.dir() / "none.ksx").string()}, "cannot read settings file"},
       {{"--settings", reversed, "--db", db_.file().string()}, "和数值选项错误"},
@@ -168,14 +158,14 @@ TEST_F(BacktestCommandTest, BadInputExitsWithTwoAndSaysWhy) {
       {{"--settings", unselected, "--db", db_.file().string()}, "请选择百位数！"},
   };
   for (const Case& c : cases) {
-    const Outcome r = Invoke(RunBacktest, c.args);
+    const Outcome r = Kelto("backtest", c.args);
     EXPECT_EQ(r.code, 2) << c.says;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << c.says;
   }
   // The open issue (after the newest draw) and a drawn one are known.
-  EXPECT_EQ(Invoke(RunBacktest, Args({"--issue", "2020031", "--count", "1", "--tsv"})).code, 0);
-  EXPECT_EQ(Invoke(RunBacktest, Args({"--issue", "2020030", "--count", "1", "--tsv"})).code, 0);
+  EXPECT_EQ(Kelto("backtest", Args({"--issue", "2020031", "--count", "1", "--tsv"})).code, 0);
+  EXPECT_EQ(Kelto("backtest", Args({"--issue", "2020030", "--count", "1", "--tsv"})).code, 0);
 }
 
 }  // namespace
