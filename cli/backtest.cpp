@@ -118,13 +118,13 @@ constexpr Command kBacktestCommand{
 
 namespace {
 
-int RunBacktestCommand(const ParsedOptions& options, CommandContext& ctx) {
+int RunBacktestCommand(const ParsedOptions& given, CommandContext& ctx) {
   const struct {
     std::string settings, bets, issue, count, multiple, prizes, db;
     bool tsv, rows;
-  } o{options.Value("settings"), options.Value("bets"),     options.Value("issue"),
-      options.Value("count"),    options.Value("multiple"), options.Value("prizes"),
-      options.Value("db"),       options.Has("tsv"),        options.Has("rows")};
+  } o{given.Value("settings"), given.Value("bets"),     given.Value("issue"),
+      given.Value("count"),    given.Value("multiple"), given.Value("prizes"),
+      given.Value("db"),       given.Has("tsv"),        given.Has("rows")};
   if (o.tsv && o.rows) {
     ctx.err << "kelto backtest: --tsv and --rows cannot be given together\n";
     return kExitUsage;
