@@ -28,6 +28,8 @@ class TfCheckout : public QDialog {
   void RunValidation();
   void SaveReport();
   void OpenHelp();
+  // The 收益回测 window on the same setup and issue (the sBackTest module).
+  void OpenBacktest();
 
  protected:
   void showEvent(QShowEvent* event) override;
