@@ -144,6 +144,13 @@ const std::bitset<1000>& CompiledLine::AllHoldWhereApplies(const RunContext& con
   return verdicts_->holds;
 }
 
+bool CompiledLine::AllHold(const RunContext& context, std::bitset<1000>& holds) const {
+  if (kind_ == LineKind::kBand || !evaluator_->TestAll(context, holds)) return false;
+  const bool relation = test_ == LineTest::kRelation || test_ == LineTest::kSuperRelation;
+  if (kind_ == LineKind::kDelete && !relation) holds.flip();
+  return true;
+}
+
 bool CompiledLine::NumberOnly() const {
   return kind_ == LineKind::kBand || evaluator_->NumberOnly();
 }

@@ -35,6 +35,9 @@ class LineEvaluator {
   // The same, but only for the runs in which HoldsForEveryNumber is false: a relation line whose
   // premise looks at the previous draw, and whose other conditions look at the number alone.
   virtual bool NumberOnlyWhereApplies() const { return NumberOnly(); }
+  // Test for every number 000 to 999 at once (bit n for the number n) where the evaluator can do
+  // that faster than number by number; false (and `holds` untouched) where it cannot.
+  virtual bool TestAll(const RunContext&, std::bitset<1000>&) const { return false; }
 };
 
 class CompiledLine {
@@ -75,6 +78,9 @@ class CompiledLine {
   // HoldsWhereApplies for every number 000 to 999 (bit n for the number n), for a line that keeps
   // its verdicts; judged once per number for all runs.
   const std::bitset<1000>& AllHoldWhereApplies(const RunContext& context) const;
+  // Holds for every number at once where the line's test can give them so (see
+  // LineEvaluator::TestAll); false otherwise.
+  bool AllHold(const RunContext& context, std::bitset<1000>& holds) const;
 
  private:
   // Shared, like the evaluator: a run copies its expanded lines from run to run.

@@ -184,10 +184,15 @@ std::bitset<1000> CompiledConditionText::FailingNumbers(const RunContext& contex
   }
   for (std::size_t w = first; w < walked_.size(); ++w) {
     const CompiledLine& line = lines_[walked_[w]];
-    if (line.KeepsVerdicts())
+    if (line.KeepsVerdicts()) {
       count_failures(line.AllHoldWhereApplies(context));
-    else
-      judged.push_back(&line);
+    } else {
+      std::bitset<1000> holds;
+      if (line.AllHold(context, holds))
+        count_failures(holds);
+      else
+        judged.push_back(&line);
+    }
   }
   if (!judged.empty()) {
     std::vector<std::bitset<1000>> holds(judged.size());
