@@ -8,7 +8,7 @@
 #include "cli/bets_file.h"
 #include "cli/command.h"
 #include "cli/run_command.h"
-#include "cli/settings_check.h"
+#include "cli/settings_file.h"
 #include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "common/text.h"
@@ -159,12 +159,10 @@ int RunBacktestCommand(const ParsedOptions& given, CommandContext& ctx) {
   }
 
   std::string error;
-  std::vector<std::string> settings;
-  if (!text::ReadTextFile(o.settings, settings, &error)) {
-    ctx.err << "kelto backtest: cannot read settings file " << FileError(o.settings, error) << '\n';
-    return kExitUsage;
-  }
-  if (!CheckSettings("backtest", settings, o.settings, ctx.err)) return kExitUsage;
+  const std::optional<std::vector<std::string>> read =
+      ReadSettingsFile("backtest", o.settings, ctx.err);
+  if (!read) return kExitUsage;
+  const std::vector<std::string>& settings = *read;
   std::optional<std::vector<std::string>> scheme;
   if (!o.bets.empty()) {
     scheme = ReadBetsFile("backtest", o.bets, ctx.err);

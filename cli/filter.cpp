@@ -6,7 +6,7 @@
 #include "cli/bets_file.h"
 #include "cli/command.h"
 #include "cli/run_command.h"
-#include "cli/settings_check.h"
+#include "cli/settings_file.h"
 #include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "common/text.h"
@@ -57,12 +57,10 @@ int RunFilterCommand(const ParsedOptions& options, CommandContext& ctx) {
   } o{options.Value("settings"), options.Value("bets"), options.Value("issue"),
       options.Value("db"),       options.Value("out"),  options.Has("explain")};
   std::string error;
-  std::vector<std::string> settings;
-  if (!text::ReadTextFile(o.settings, settings, &error)) {
-    ctx.err << "kelto filter: cannot read settings file " << FileError(o.settings, error) << '\n';
-    return kExitUsage;
-  }
-  if (!CheckSettings("filter", settings, o.settings, ctx.err)) return kExitUsage;
+  const std::optional<std::vector<std::string>> read =
+      ReadSettingsFile("filter", o.settings, ctx.err);
+  if (!read) return kExitUsage;
+  const std::vector<std::string>& settings = *read;
   std::string issue = o.issue;
   if (issue.empty())
     issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));

@@ -28,6 +28,7 @@ inline void RunRowEditor(std::string_view module, HostApplication* host,
     if (text && BuilderRow(*builder).editor.args == ModuleArgs::kApplicationCount)
       max_count = text::ParseDecimal<int>(text::Trim(text->ToUtf8())).value_or(0);
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
+    const HostBetList bets(host);
     TRowConditionForm form(*builder, host ? host->main_window : nullptr, max_count);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.exec();
