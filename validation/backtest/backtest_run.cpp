@@ -51,6 +51,8 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
   std::vector<double> removed;
   std::vector<std::string> survivors;
   std::vector<std::vector<unsigned char>> fails;  // per row, per bet
+  std::vector<std::bitset<1000>> failing;         // per row, the numbers it fails
+  std::vector<double> shares;                     // per row, the share of the bets it fails
   for (std::size_t d = 0; d < played.size(); ++d) {
     context.StepBack();
     if (!compiled) {
@@ -68,19 +70,27 @@ Result RunBacktest(const Setup& setup, const DrawHistory& drawn, std::int64_t is
     row.drawn = draw.result;
     // Every row judges every bet, which the row record needs anyway; each bet is then kept or
     // dropped from its rows' failures by the run's own rule.
+    // A row that looks at the bet alone fails the same bets on every draw: judged on the first.
     const std::size_t rows = compiled->row_count();
+    const bool first = fails.empty();
     fails.resize(rows);
+    failing.resize(rows);
+    shares.resize(rows);
     for (std::size_t r = 0; r < rows; ++r) {
-      const std::bitset<1000> failing = compiled->RowFailingNumbers(r);
-      fails[r].assign(bets.size(), 0);
-      std::size_t gone = 0;
-      for (std::size_t b = 0; b < bets.size(); ++b) {
-        fails[r][b] = indexes[b] >= 0 ? failing.test(static_cast<std::size_t>(indexes[b]))
-                                      : compiled->RowFails(r, bets[b]);
-        gone += fails[r][b];
+      if (first || !compiled->RowLooksAtBetAlone(r)) {
+        failing[r] = compiled->RowFailingNumbers(r);
+        fails[r].assign(bets.size(), 0);
+        std::size_t gone = 0;
+        for (std::size_t b = 0; b < bets.size(); ++b) {
+          fails[r][b] = indexes[b] >= 0 ? failing[r].test(static_cast<std::size_t>(indexes[b]))
+                                        : compiled->RowFails(r, bets[b]);
+          gone += fails[r][b];
+        }
+        shares[r] =
+            bets.empty() ? 0.0 : static_cast<double>(gone) / static_cast<double>(bets.size());
       }
-      if (!bets.empty()) removed[r] += static_cast<double>(gone) / static_cast<double>(bets.size());
-      errors[r] += failing.test(static_cast<std::size_t>(std::stoi(draw.result)));
+      removed[r] += shares[r];
+      errors[r] += failing[r].test(static_cast<std::size_t>(std::stoi(draw.result)));
     }
     survivors.clear();
     for (std::size_t b = 0; b < bets.size(); ++b) {

@@ -66,6 +66,8 @@ class CompiledPanel {
   std::size_t row_count() const { return rows_.size(); }
   int row_index(std::size_t i) const { return rows_[i].spec->index; }
   bool RowFails(std::size_t i, std::string_view bet) const;
+  // Whether row i's verdict depends on the bet alone, the same in every run.
+  bool RowLooksAtBetAlone(std::size_t i) const { return rows_[i].number_only; }
   // RowFails for every number 000 to 999 at once (bit n for the number n).
   std::bitset<1000> RowFailingNumbers(std::size_t i) const;
 
