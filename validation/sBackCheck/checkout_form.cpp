@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/game.h"
 #include "common/host.h"
 #include "common/modules.h"
 #include "common/short_string.h"
@@ -29,8 +30,11 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   setModal(true);
   resize(720, 560);
 
+  // The report itself stays as it is; the heading says whose draws it checks.
   auto* intro =
-      new QLabel(QStringLiteral("历史数据校验：对当前选择期号以前的历史开奖号码进行校验。"));
+      new QLabel(QStringLiteral("历史数据校验（%1）：对当前选择期号以前的历史开奖号码进行校验。")
+                     .arg(QString::fromUtf8(CurrentGame().caption.data(),
+                                            static_cast<qsizetype>(CurrentGame().caption.size()))));
   count_ = new QSpinBox;
   count_->setObjectName("countBox");
   count_->setRange(0, 32767);
