@@ -37,6 +37,7 @@ extern const Command kServeCommand;
 extern const Command kPrizeCommand;
 extern const Command kValidateCommand;
 extern const Command kStatsCommand;
+extern const Command kBacktestCommand;
 extern const Command kPathsCommand;
 
 // Every command, in the order `kelto --help` lists them.

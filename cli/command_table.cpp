@@ -4,8 +4,8 @@ namespace kelto::cli {
 
 std::span<const Command* const> AllCommands() {
   static constexpr const Command* kCommands[] = {
-      &kAnalyzeCommand, &kImportCommand,   &kFilterCommand, &kUpdateCommand, &kServeCommand,
-      &kPrizeCommand,   &kValidateCommand, &kStatsCommand,  &kPathsCommand,
+      &kAnalyzeCommand, &kImportCommand,   &kFilterCommand, &kUpdateCommand,   &kServeCommand,
+      &kPrizeCommand,   &kValidateCommand, &kStatsCommand,  &kBacktestCommand, &kPathsCommand,
   };
   return kCommands;
 }

@@ -10,6 +10,7 @@ namespace {
 class Never final : public LineEvaluator {
  public:
   bool Test(std::string_view, const RunContext&) const override { return false; }
+  bool NumberOnly() const override { return true; }
 };
 
 }  // namespace
@@ -74,7 +75,7 @@ condition::EvaluatorPtr CompileTest(std::string_view line, LineTest test) {
 
 CompiledLine CompiledLine::Compile(std::string_view line, LineTest test) {
   CompiledLine compiled;
-  compiled.text_ = std::string(line);
+  compiled.text_ = std::make_shared<const std::string>(line);
   compiled.test_ = test;
   compiled.kind_ = KindOf(line);
   if (compiled.kind_ == LineKind::kBand) {
@@ -90,6 +91,8 @@ CompiledLine CompiledLine::Compile(std::string_view line, LineTest test) {
     return compiled;
   }
   compiled.evaluator_ = CompileTest(line, test);
+  if (compiled.evaluator_->NumberOnlyWhereApplies())
+    compiled.verdicts_ = std::make_shared<Verdicts>();
   return compiled;
 }
 
@@ -109,6 +112,47 @@ bool CompiledLine::HoldsForEveryNumber(const RunContext& context) const {
   // Only the relation rows, which never invert, carry such lines.
   const bool relation = test_ == LineTest::kRelation || test_ == LineTest::kSuperRelation;
   return relation && kind_ != LineKind::kBand && evaluator_->HoldsForEveryNumber(context);
+}
+
+bool CompiledLine::HoldsWhereApplies(std::string_view number, const RunContext& context) const {
+  if (!verdicts_ || number.size() != 3) return Holds(number, context);
+  int index = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return Holds(number, context);
+    index = index * 10 + (c - '0');
+  }
+  const auto i = static_cast<std::size_t>(index);
+  if (!verdicts_->known.test(i)) {
+    verdicts_->holds.set(i, Holds(number, context));
+    verdicts_->known.set(i);
+  }
+  return verdicts_->holds.test(i);
+}
+
+const std::bitset<1000>& CompiledLine::AllHoldWhereApplies(const RunContext& context) const {
+  if (!verdicts_->known.all()) {
+    char number[3];
+    for (std::size_t i = 0; i < 1000; ++i) {
+      if (verdicts_->known.test(i)) continue;
+      number[0] = static_cast<char>('0' + i / 100);
+      number[1] = static_cast<char>('0' + i / 10 % 10);
+      number[2] = static_cast<char>('0' + i % 10);
+      verdicts_->holds.set(i, Holds(std::string_view(number, 3), context));
+    }
+    verdicts_->known.set();
+  }
+  return verdicts_->holds;
+}
+
+bool CompiledLine::AllHold(const RunContext& context, std::bitset<1000>& holds) const {
+  if (kind_ == LineKind::kBand || !evaluator_->TestAll(context, holds)) return false;
+  const bool relation = test_ == LineTest::kRelation || test_ == LineTest::kSuperRelation;
+  if (kind_ == LineKind::kDelete && !relation) holds.flip();
+  return true;
+}
+
+bool CompiledLine::NumberOnly() const {
+  return kind_ == LineKind::kBand || evaluator_->NumberOnly();
 }
 
 }  // namespace kelto

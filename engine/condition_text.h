@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,10 +47,15 @@ class CompiledConditionText {
                                        const RunContext& context);
   // Compiles lines that are already split (and, for relation rows, already expanded).
   static CompiledConditionText FromLines(const std::vector<std::string>& lines, LineTest test);
+  // A text of lines compiled already (e.g. by a StatisticExpander).
+  static CompiledConditionText FromCompiled(std::vector<CompiledLine> lines);
 
   // A text without lines (e.g. statistical lines that expanded to nothing) holds for every number.
   bool empty() const { return lines_.empty(); }
   const std::vector<CompiledLine>& lines() const { return lines_; }
+  // Whether the verdict depends on the number alone, whatever the run: then a caller may keep it
+  // per number.
+  bool NumberOnly() const;
 
   // Judges the text for `number` under the tolerance band. The lines are walked in order; a band
   // line sets the band from where it stands; a failing line is tolerated while the band's upper
@@ -72,6 +78,12 @@ class CompiledConditionText {
   // wrong; a caller that wants a line's test before inversion asks lines()[i].TestHolds.
   std::vector<std::size_t> FailingLines(std::string_view number, const RunContext& context) const;
 
+  // The numbers 000 to 999 (bit n for the number n) the text fails in `context`'s run: the verdict
+  // of Test for every number at once. Counted line by line over whole sets when a band, if any,
+  // stands first (lines that keep their verdicts judge each number once for all runs); otherwise
+  // each number is tested.
+  std::bitset<1000> FailingNumbers(const RunContext& context) const;
+
  private:
   // Notes which lines hold for every number of `context`'s run, once per run.
   void PrepareSkips(const RunContext& context) const;
@@ -82,6 +94,8 @@ class CompiledConditionText {
   std::vector<CompiledLine> lines_;
   mutable std::uint64_t run_of_skips_ = 0;   // RunContext::id() the skips were found for
   mutable std::vector<unsigned char> skip_;  // per line: holds for every number of that run
+  // The lines of that run that are not skipped, in order: what a bet walks.
+  mutable std::vector<std::uint32_t> walked_;
 };
 
 }  // namespace kelto

@@ -17,6 +17,7 @@ std::vector<std::string> Owned(const std::vector<std::string_view>& views) {
 // 加胆过滤: wildcard patterns in mode "P", digit sets otherwise.
 class Banker final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   Banker(bool wildcard, std::vector<std::string> values)
       : wildcard_(wildcard), values_(std::move(values)) {}
   bool Test(std::string_view number, const RunContext&) const override {
@@ -33,6 +34,7 @@ class Banker final : public LineEvaluator {
 // 数据类型: type names of one category.
 class Type final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   Type(std::string category, std::vector<std::string> values)
       : category_(std::move(category)), values_(std::move(values)) {}
   bool Test(std::string_view number, const RunContext&) const override {
@@ -49,6 +51,7 @@ class Type final : public LineEvaluator {
 // 两码过滤: pairs at fixed positions (modes 0-2) or anywhere (mode 3).
 class Pair final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   Pair(char mode, std::vector<std::string> values) : mode_(mode), values_(std::move(values)) {}
   bool Test(std::string_view number, const RunContext&) const override {
     if (number.size() < 3) return false;
@@ -93,6 +96,7 @@ class Pair final : public LineEvaluator {
 // 交集过滤: one digit set per position.
 class Cross final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   explicit Cross(std::array<std::string, 3> sets) : sets_(std::move(sets)) {}
   bool Test(std::string_view number, const RunContext&) const override {
     if (number.size() < 3) return false;
@@ -108,6 +112,7 @@ class Cross final : public LineEvaluator {
 // 条件过滤: how many of the number's digits lie in a set.
 class DigitCount final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   DigitCount(std::string set, int lower, int upper)
       : set_(std::move(set)), lower_(lower), upper_(upper) {}
   bool Test(std::string_view number, const RunContext&) const override {

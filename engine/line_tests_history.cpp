@@ -85,6 +85,50 @@ bool CriterionOf(std::string_view name, Criterion& criterion) {
   return true;
 }
 
+// What the criteria compare of a three-digit number that does not depend on the run, worked out
+// once per process for all 1000 numbers: a history line judges every number on every draw of a
+// backtest.
+struct NumberFacts {
+  bool group_three = false, group_six = false;
+  int group = 0;
+  int pairs[3] = {};
+  int sum = 0, span = 0, remainder = 0, distance = 0, big = 0, odd = 0;
+  int big_small = 0, odd_even = 0, prime = 0, road = 0, up_down_flat = 0;
+};
+
+const NumberFacts& FactsOf(int direct) {
+  static const std::vector<NumberFacts> facts = [] {
+    std::vector<NumberFacts> all(1000);
+    for (int i = 0; i < 1000; ++i) {
+      const char text[3] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                            static_cast<char>('0' + i % 10)};
+      const std::string_view number(text, 3);
+      NumberFacts& f = all[static_cast<std::size_t>(i)];
+      int n[3] = {i / 100, i / 10 % 10, i % 10};
+      std::sort(n, n + 3);
+      f.group = n[0] * 100 + n[1] * 10 + n[2];
+      f.pairs[0] = n[0] * 10 + n[1];
+      f.pairs[1] = n[0] * 10 + n[2];
+      f.pairs[2] = n[1] * 10 + n[2];
+      f.group_three = IsGroupThree(number);
+      f.group_six = IsGroupSix(number);
+      f.sum = DigitSum(number);
+      f.span = SpanValue(number);
+      f.remainder = RemainderValue(number);
+      f.distance = CodeDistance(number);
+      f.big = BigCount(number);
+      f.odd = OddCount(number);
+      f.big_small = PatternCode(PatternKind::kBigSmall, number);
+      f.odd_even = PatternCode(PatternKind::kOddEven, number);
+      f.prime = PatternCode(PatternKind::kPrime, number);
+      f.road = PatternCode(PatternKind::kRoad, number);
+      f.up_down_flat = PatternCode(PatternKind::kUpDownFlat, number);
+    }
+    return all;
+  }();
+  return facts[static_cast<std::size_t>(direct)];
+}
+
 class History final : public LineEvaluator {
  public:
   // `count` < 0: every draw of the history window.
@@ -96,56 +140,53 @@ class History final : public LineEvaluator {
     if (criteria_.empty() || !IsNumber(number)) return false;
     const HistoryDigest& digest =
         context.HistoryOf(count_ < 0 ? context.history_limit() : static_cast<std::size_t>(count_));
-    int n[3] = {number[0] - '0', number[1] - '0', number[2] - '0'};
-    const int direct = n[0] * 100 + n[1] * 10 + n[2];
-    std::sort(n, n + 3);
-    const int group = n[0] * 100 + n[1] * 10 + n[2];
-    const int pairs[3] = {n[0] * 10 + n[1], n[0] * 10 + n[2], n[1] * 10 + n[2]};
+    const int direct = (number[0] - '0') * 100 + (number[1] - '0') * 10 + (number[2] - '0');
+    const NumberFacts& facts = FactsOf(direct);
     for (Criterion criterion : criteria_)
-      if (Matches(criterion, number, context, digest, direct, group, pairs)) return true;
+      if (Matches(criterion, number, context, digest, direct, facts)) return true;
     return false;
   }
 
  private:
   static bool Matches(Criterion criterion, std::string_view number, const RunContext& context,
-                      const HistoryDigest& digest, int direct, int group, const int (&pairs)[3]) {
+                      const HistoryDigest& digest, int direct, const NumberFacts& f) {
     switch (criterion) {
       case Criterion::kDirect:
         return digest.results[direct];
       case Criterion::kSortedPair:
-        return digest.sorted_pairs[0][pairs[0]] || digest.sorted_pairs[1][pairs[1]] ||
-               digest.sorted_pairs[2][pairs[2]];
+        return digest.sorted_pairs[0][f.pairs[0]] || digest.sorted_pairs[1][f.pairs[1]] ||
+               digest.sorted_pairs[2][f.pairs[2]];
       case Criterion::kGroupThree:
-        return IsGroupThree(number) && digest.group_forms[group];
+        return f.group_three && digest.group_forms[f.group];
       case Criterion::kAnyPair:
-        return digest.any_pairs[pairs[0]] || digest.any_pairs[pairs[1]] ||
-               digest.any_pairs[pairs[2]];
+        return digest.any_pairs[f.pairs[0]] || digest.any_pairs[f.pairs[1]] ||
+               digest.any_pairs[f.pairs[2]];
       case Criterion::kGroupSix:
-        return IsGroupSix(number) && digest.group_forms[group];
+        return f.group_six && digest.group_forms[f.group];
       case Criterion::kSum:
-        return digest.sums[DigitSum(number)];
+        return digest.sums[f.sum];
       case Criterion::kTail:
-        return digest.tails[DigitSum(number) % 10];
+        return digest.tails[f.sum % 10];
       case Criterion::kSpan:
-        return digest.spans[SpanValue(number)];
+        return digest.spans[f.span];
       case Criterion::kRemainder:
-        return digest.remainders[RemainderValue(number)];
+        return digest.remainders[f.remainder];
       case Criterion::kDistance:
-        return digest.distances[CodeDistance(number)];
+        return digest.distances[f.distance];
       case Criterion::kBigSmallRatio:
-        return digest.big_counts[BigCount(number)];
+        return digest.big_counts[f.big];
       case Criterion::kOddEvenRatio:
-        return digest.odd_counts[OddCount(number)];
+        return digest.odd_counts[f.odd];
       case Criterion::kBigSmallPattern:
-        return digest.big_small_patterns[PatternCode(PatternKind::kBigSmall, number)];
+        return digest.big_small_patterns[f.big_small];
       case Criterion::kOddEvenPattern:
-        return digest.odd_even_patterns[PatternCode(PatternKind::kOddEven, number)];
+        return digest.odd_even_patterns[f.odd_even];
       case Criterion::kPrimePattern:
-        return digest.prime_patterns[PatternCode(PatternKind::kPrime, number)];
+        return digest.prime_patterns[f.prime];
       case Criterion::kRoadPattern:
-        return digest.road_patterns[PatternCode(PatternKind::kRoad, number)];
+        return digest.road_patterns[f.road];
       case Criterion::kUpDownFlat:
-        return digest.up_down_flat_patterns[PatternCode(PatternKind::kUpDownFlat, number)];
+        return digest.up_down_flat_patterns[f.up_down_flat];
       // The number's characteristic string against the issue, once per criterion, compared with
       // the draws' stored strings.
       case Criterion::kCWH:

@@ -13,6 +13,7 @@ namespace {
 // Values compared as integers with DigitSum, AcValue or CodeDistance.
 class IntegerList final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   IntegerList(int (*indicator)(std::string_view), std::vector<int> values)
       : indicator_(indicator), values_(std::move(values)) {}
   bool Test(std::string_view number, const RunContext&) const override {
@@ -31,6 +32,7 @@ class IntegerList final : public LineEvaluator {
 // without an indicator, with the number itself (直选过滤).
 class TextList final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   TextList(std::string (*indicator)(std::string_view), std::vector<std::string> values)
       : indicator_(indicator), values_(std::move(values)) {}
   bool Test(std::string_view number, const RunContext&) const override {
@@ -52,6 +54,7 @@ class TextList final : public LineEvaluator {
 // or exactly two equal).
 class GroupList final : public LineEvaluator {
  public:
+  bool NumberOnly() const override { return true; }
   GroupList(bool (*kind)(std::string_view), std::vector<std::string> forms)
       : kind_(kind), forms_(std::move(forms)) {}
   bool Test(std::string_view number, const RunContext&) const override {

@@ -9,6 +9,39 @@
 namespace kelto {
 namespace {
 
+constexpr std::size_t kFields = static_cast<std::size_t>(ConditionField::kUnknown);
+
+// The candidate's history characteristics are taken against the run's issue.
+bool ReadsRun(ConditionField field) {
+  return field == ConditionField::kNAP || field == ConditionField::kCWH ||
+         field == ConditionField::kAEL || field == ConditionField::kRSM;
+}
+
+// The value of every field that follows from a number's digits alone, for each of the numbers 000
+// to 999, worked out once per process (relation lines judge every number on every draw of a
+// backtest); null for a text that is not three digits.
+const std::string* DigitFieldValues(std::string_view number) {
+  static const std::vector<std::string> table = [] {
+    std::vector<std::string> values(1000 * kFields);
+    for (std::size_t i = 0; i < 1000; ++i) {
+      const char text[3] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                            static_cast<char>('0' + i % 10)};
+      for (std::size_t f = 0; f < kFields; ++f)
+        if (!ReadsRun(static_cast<ConditionField>(f)))
+          values[i * kFields + f] = relation::FieldValue(
+              static_cast<ConditionField>(f), {std::string_view(text, 3), nullptr, nullptr});
+    }
+    return values;
+  }();
+  if (number.size() != 3) return nullptr;
+  std::size_t index = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return nullptr;
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return &table[index * kFields];
+}
+
 ParsedCondition Parsed(bool previous, std::string_view field, std::string_view value) {
   ParsedCondition c;
   c.previous = previous;
@@ -83,6 +116,8 @@ std::vector<ParsedCondition> ParseDrawConditions(std::string_view list) {
 
 bool MatchParsedConditions(std::span<const ParsedCondition> conditions, std::string_view number,
                            const RunContext& context) {
+  const std::string* digit_values = nullptr;
+  bool looked_up = false;
   for (const ParsedCondition& c : conditions) {
     if (c.field == ConditionField::kUnknown) continue;
     if (c.previous) {
@@ -94,8 +129,18 @@ bool MatchParsedConditions(std::span<const ParsedCondition> conditions, std::str
         return false;
       continue;
     }
-    if (!relation::ConditionHoldsOnValue(
-            c, context.CandidateFieldValue(number, static_cast<std::size_t>(c.field))))
+    const auto field = static_cast<std::size_t>(c.field);
+    if (!ReadsRun(c.field)) {
+      if (!looked_up) {
+        digit_values = DigitFieldValues(number);
+        looked_up = true;
+      }
+      if (digit_values) {
+        if (!relation::ConditionHoldsOnValue(c, digit_values[field])) return false;
+        continue;
+      }
+    }
+    if (!relation::ConditionHoldsOnValue(c, context.CandidateFieldValue(number, field)))
       return false;
   }
   return true;

@@ -35,12 +35,13 @@ std::uint64_t NextId() {
   return next++;
 }
 
-constexpr const char* kWords[3][3] = {{"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
+constexpr std::string_view kWords[3][3] = {
+    {"冷", "温", "热"}, {"复", "隔", "中"}, {"邻", "孤", "传"}};
 
 // Each digit of the number replaced by its class character; a character in no class adds nothing,
 // as the characteristic functions do.
-std::string Characters(const std::array<unsigned char, 10>& classes, const char* const (&words)[3],
-                       std::string_view number) {
+std::string Characters(const std::array<unsigned char, 10>& classes,
+                       const std::string_view (&words)[3], std::string_view number) {
   std::string out;
   for (char c : number.substr(0, 3)) {
     if (c < '0' || c > '9') continue;
@@ -91,6 +92,8 @@ void RunContext::StepBack() {
   issue_ = earlier_[0].issue;
   earlier_ = earlier_.subspan(1);
   id_ = NextId();
+  // A new run: its statistical lines get a bound of their own.
+  expansion_budget_ = ExpansionBudget();
   Derive();
 }
 

@@ -105,8 +105,8 @@ class RunContext {
 
   // Turns this context into the one of the draw just before the issue: that draw's issue becomes
   // the issue and the history loses its newest draw. The digests built so far are moved by one draw
-  // instead of being built again, which is what makes validating draw after draw cheap. Needs a
-  // previous draw.
+  // instead of being built again, which is what makes validating draw after draw cheap. The
+  // expansion budget starts afresh, as for a new run. Needs a previous draw.
   void StepBack();
 
  private:

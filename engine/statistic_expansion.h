@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/draw_history.h"
+#include "engine/condition_line.h"
 
 // Statistical lines: relation lines whose conclusion is mined from history. "I|" + premise + "T|" +
 // kind + ":" + specifications, where a premise value may be "所有" (every value of its field) and a
@@ -13,6 +16,8 @@
 // once per run into ordinary relation lines. `history` is always the draws before the issue being
 // bet on, newest first.
 namespace kelto {
+
+class RunContext;
 
 // A premise list with every "所有" condition replaced by each value of its field, as the cartesian
 // product in condition order (the first condition varies slowest), each combination joined with
@@ -84,5 +89,38 @@ std::vector<std::string> ExpandStatisticLine(std::string_view line,
 std::vector<std::string> ExpandStatisticLines(const std::vector<std::string>& lines,
                                               std::span<const DrawRecord> history,
                                               ExpansionBudget* budget = nullptr);
+
+// The lines of one text (a super-filter row) expanded run after run, for a backtest that bets on
+// draw after draw. Lines gives exactly the compiled lines of ExpandStatisticLines(lines, history,
+// &budget), but when `history` is the previous call's history without its newest draw (the history
+// of the draw before), the counts of each statistic move by that one draw instead of walking the
+// history again, and every line is compiled once for all runs (so it keeps its verdicts per
+// number). Meant for one thread.
+class StatisticExpander {
+ public:
+  // `lines`: the text's lines, split; `test`: the row's line test the lines are compiled for.
+  StatisticExpander(const std::vector<std::string>& lines, LineTest test);
+  ~StatisticExpander();
+  StatisticExpander(const StatisticExpander&) = delete;
+  StatisticExpander& operator=(const StatisticExpander&) = delete;
+
+  // With `run` (whose earlier draws are `history`), the lines that hold for every number of that
+  // run (their premise fails on its previous draw) are left out, though the budget counts them:
+  // judging the text in that run gives the same verdicts, and far fewer lines are walked.
+  const std::vector<CompiledLine>& Lines(std::span<const DrawRecord> history,
+                                         ExpansionBudget& budget, const RunContext* run = nullptr);
+
+ private:
+  struct Statistic;
+  void Count(std::span<const DrawRecord> history);
+  void Step(std::span<const DrawRecord> older, std::span<const DrawRecord> history);
+
+  LineTest test_;
+  std::vector<CompiledLine> fixed_;  // the lines without "%", compiled once
+  std::vector<std::unique_ptr<Statistic>> statistics_;
+  std::span<const DrawRecord> counted_;  // the history the counts stand for
+  bool counted_once_ = false;
+  std::vector<CompiledLine> lines_;
+};
 
 }  // namespace kelto

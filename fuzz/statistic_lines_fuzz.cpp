@@ -1,6 +1,8 @@
 // Any byte string as the lines of the super filter: expanded against a history, then judged.
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plain >= expanded.size() || expanded[plain] != line) __builtin_trap();
     ++plain;
   }
+  // Kept from run to run, the expansion moved by one draw gives what a fresh one gives, and its
+  // lines' verdicts over all numbers are the text's.
+  kelto::StatisticExpander expander(lines, kelto::LineTest::kSuperRelation);
+  std::span<const kelto::DrawRecord> earlier = history.all();
+  for (int step = 0; step < 3 && !earlier.empty(); ++step, earlier = earlier.subspan(1)) {
+    kelto::ExpansionBudget fresh_budget, moved_budget;
+    const std::vector<std::string> fresh =
+        kelto::ExpandStatisticLines(lines, earlier, &fresh_budget);
+    const std::vector<kelto::CompiledLine>& moved = expander.Lines(earlier, moved_budget);
+    if (moved.size() != fresh.size() || fresh_budget.exhausted() != moved_budget.exhausted())
+      __builtin_trap();
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+      if (moved[i].text() != fresh[i]) __builtin_trap();
+  }
   static const kelto::RunContext context(history, 1000);
   kelto::CompiledConditionText text =
       kelto::CompiledConditionText::FromLines(expanded, kelto::LineTest::kSuperRelation);
-  (void)text.Test("123", context);
+  const std::bitset<1000> failing = text.FailingNumbers(context);
+  for (const char* number : {"123", "007", "999"})
+    if (failing.test(std::stoul(number)) == text.Test(number, context).holds) __builtin_trap();
   return 0;
 }

@@ -250,6 +250,33 @@ TEST(ReportPanel, ADrawTableBeyondAPageIsNamedWithItsCountsInsteadOfLaidOut) {
   fs::remove(file);
 }
 
+// "收益回测" in the validation window opens the backtest module on the same setup and issue; a
+// missing module is told.
+TEST_F(CheckoutFormTest, TheBacktestButtonOpensTheBacktestModule) {
+  SetProgramFolderForTesting(db_.dir());
+  TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_, files_);
+  form.OpenBacktest();
+  ASSERT_EQ(prompter_.texts().size(), 1u);
+  EXPECT_NE(prompter_.texts()[0].find("sBackTest"), std::string::npos);
+
+  fs::create_directories(db_.dir() / "Bin" / "Forms");
+  fs::create_symlink(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / "sBackTest.so",
+                     db_.dir() / "Bin" / "Forms" / "sBackTest.so");
+  // Selections, so the backtest has bets to play and tells nothing.
+  ASSERT_TRUE(text::WriteTextFile(db_.dir() / kTempSettingsName,
+                                  {"[投注号码]", "第一位(百)=0123456789", "第二位(十)=0123456789",
+                                   "第三位(个)=0123456789", "[过滤]", "和值过滤=K|和值为:10"}));
+  QString title;
+  testing::WhenModalShown([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QTest::mouseClick(FindChild<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
+  });
+  QTest::mouseClick(FindChild<QPushButton>(&form, "backtestButton"), Qt::LeftButton);
+  EXPECT_EQ(title, QStringLiteral("收益回测"));
+  EXPECT_EQ(prompter_.texts().size(), 1u);
+  SetProgramFolderForTesting({});
+}
+
 TEST_F(CheckoutFormTest, TheModuleEntryShowsTheWindowOverTheProgramFolder) {
   SetProgramFolderForTesting(db_.dir());
   using Entry = void(HostApplication*, const ShortString*);

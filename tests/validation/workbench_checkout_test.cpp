@@ -105,5 +105,36 @@ TEST(WorkbenchCheckOut, TheModuleReadsTheChosenGamesDraws) {
   SetProgramFolderForTesting({});
 }
 
+// "收益回测" beside it: the same setup saved, the same issue handed to the backtest module, whose
+// window opens (and closes at once, its run stopped).
+TEST(WorkbenchBackTest, TheButtonBesideTheValidationOpensTheBacktestOnTheSavedSetup) {
+  testing::TempDrawDatabase db;
+  ASSERT_TRUE(db.AddDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}}));
+  SetProgramFolderForTesting(db.dir());
+  fs::create_directories(db.dir() / "Bin" / "Forms");
+  fs::create_symlink(fs::path(KELTO_APP_DIR) / "Bin" / "Forms" / "sBackTest.so",
+                     db.dir() / "Bin" / "Forms" / "sBackTest.so");
+  {
+    ScriptedPrompter prompter;
+    TKelto3DMianFrm window(nullptr, &prompter);
+    window.show();
+    window.selection().SelectOrClearAll();  // all digits, so the saved setup has bets to play
+    QPushButton* button = window.findChild<QPushButton*>("backtestButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("收益回测"));
+    QString title;
+    bool saved = false;
+    testing::WhenModalShown([&](QWidget* dialog) {
+      title = dialog->windowTitle();
+      saved = fs::exists(db.dir() / "~Temp.ksx");
+      QTest::mouseClick(testing::FindChild<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("收益回测"));
+    EXPECT_TRUE(saved);
+  }
+  SetProgramFolderForTesting({});
+}
+
 }  // namespace
 }  // namespace kelto

@@ -1,5 +1,6 @@
 #include "validation/sBackCheck/checkout_form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "common/game.h"
+#include "common/host.h"
+#include "common/modules.h"
+#include "common/short_string.h"
 #include "ui/help_page.h"
 #include "ui/wait_dialog_module.h"
 #include "validation/sBackCheck/report_panel.h"
@@ -46,6 +50,8 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   close->setObjectName("closeButton");
   auto* help = new QPushButton(QStringLiteral("帮助"));
   help->setObjectName("helpButton");
+  auto* backtest = new QPushButton(QStringLiteral("收益回测"));
+  backtest->setObjectName("backtestButton");
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("校验前：")));
@@ -53,6 +59,7 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   top->addWidget(new QLabel(QStringLiteral("期")));
   top->addWidget(run_);
   top->addStretch();
+  top->addWidget(backtest);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(save_);
@@ -72,6 +79,7 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   connect(save_, &QPushButton::clicked, this, &TfCheckout::SaveReport);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, &TfCheckout::OpenHelp);
+  connect(backtest, &QPushButton::clicked, this, &TfCheckout::OpenBacktest);
   save_->setEnabled(false);
 }
 
@@ -147,6 +155,20 @@ void TfCheckout::SaveReport() {
 }
 
 void TfCheckout::OpenHelp() { ui::OpenHelpPageOrSay("historycheckout.html", prompter_); }
+
+void TfCheckout::OpenBacktest() {
+  const std::filesystem::path module = modules::ModulePath("Forms", "sBackTest");
+  using Entry = void(HostApplication*, const ShortString*);
+  auto* entry = modules::FindEntryAs<Entry>(module, "GetBackTestFrm");
+  if (!entry) {
+    prompter_.Tell("没有找到模块 " + module.string() + "：此功能未安装。", kSystemTitle,
+                   PromptIcon::kError);
+    return;
+  }
+  HostApplication host{qApp, this, nullptr};
+  const ShortString issue = ShortString::FromUtf8(session_.issue());
+  entry(&host, &issue);
+}
 
 void TfCheckout::done(int result) {
   if (!closed_) {

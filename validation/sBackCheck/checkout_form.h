@@ -29,6 +29,8 @@ class TfCheckout : public QDialog {
   void RunValidation();
   void SaveReport();
   void OpenHelp();
+  // The 收益回测 window on the same setup and issue (the sBackTest module).
+  void OpenBacktest();
 
  protected:
   bool event(QEvent* event) override;

@@ -31,17 +31,36 @@ bool KillRowFails(const FilterRowSpec& row, const std::bitset<10>& digits, std::
 
 CompiledPanel::CompiledPanel(const FilterPanel& panel, const RunContext& context, int min_total,
                              int max_total)
-    : context_(context), min_total_(min_total), max_total_(max_total) {
+    : context_(&context), min_total_(min_total), max_total_(max_total) {
   for (const FilterRowSpec& spec : FilterRows()) {
     if (!panel.TakesPart(spec.index)) continue;
     const FilterRowState& state = panel.row(spec.index);
-    Row row{&spec, spec.kind, spec.value, state.tolerance, state.from, state.to, state.digits, {}};
+    Row row;
+    row.spec = &spec;
+    row.kind = spec.kind;
+    row.value = spec.value;
+    row.tolerated = state.tolerance;
+    row.from = state.from;
+    row.to = state.to;
+    row.kills = state.digits;
     if (spec.kind == RowKind::kCondition) {
       const std::optional<LineTest> test = spec.line_test;
       if (!test) continue;
       // A text whose statistical lines expand to nothing still takes part: it holds for every
       // bet, and the total range then applies to the bets it judged.
-      row.text = context.Compile(state.conditions, *test);
+      if (*test == LineTest::kSuperRelation) {
+        // The one row whose lines depend on the run: its statistical lines are mined from the
+        // history before the issue.
+        row.expander =
+            std::make_shared<StatisticExpander>(SplitConditionText(state.conditions), *test);
+        row.text = CompiledConditionText::FromCompiled(
+            row.expander->Lines(context.earlier(), context.expansion_budget(), &context));
+      } else {
+        row.text = context.Compile(state.conditions, *test);
+        row.number_only = row.text.NumberOnly();
+      }
+    } else {
+      row.number_only = true;
     }
     rows_.push_back(std::move(row));
   }
@@ -60,14 +79,12 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
     bool fails = false;
     switch (kind) {
       case RowKind::kRange:
-        fails = RangeFails(row.value, row.from, row.to, bet);
-        break;
       case RowKind::kDigits:
-        fails = KillFails(row.value, row.kills, bet);
+        fails = Fails(row, bet);
         break;
       case RowKind::kCondition:
         if constexpr (kExplain) {
-          const TextExplanation e = row.text.Explain(bet, context_);
+          const TextExplanation e = row.text.Explain(bet, *context_);
           fails = !e.verdict.holds;
           if (fails) {
             failure.band_failures = e.verdict.failed_lines;
@@ -80,14 +97,12 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
             }
           }
         } else {
-          fails = !row.text.Test(bet, context_).holds;
+          fails = Fails(row, bet);
         }
         break;
     }
     if (!fails) continue;
-    // The asymmetry is deliberate: range rows count every failure and leave the limit to the final
-    // check; the other rows stop counting at max_total and drop the bet instead.
-    const bool tolerated = row.tolerated && (kind == RowKind::kRange || failures < max_total_);
+    const bool tolerated = Tolerated(row, failures);
     if constexpr (kExplain) {
       failure.row = row.spec->index;
       failure.tolerated = tolerated;
@@ -101,6 +116,61 @@ bool CompiledPanel::Walk(std::string_view bet, BetVerdict* verdict) const {
   const bool inside = min_total_ <= failures && failures <= max_total_;
   if constexpr (kExplain) verdict->outside_total = !inside;
   return inside;
+}
+
+void CompiledPanel::Rebind(const RunContext& context) {
+  context_ = &context;
+  for (Row& row : rows_) {
+    if (row.expander)
+      row.text = CompiledConditionText::FromCompiled(
+          row.expander->Lines(context.earlier(), context.expansion_budget(), &context));
+  }
+}
+
+bool CompiledPanel::Fails(const Row& row, std::string_view bet) const {
+  const auto judge = [&] {
+    switch (row.kind) {
+      case RowKind::kRange:
+        return RangeFails(row.value, row.from, row.to, bet);
+      case RowKind::kDigits:
+        return KillFails(row.value, row.kills, bet);
+      case RowKind::kCondition:
+        return !row.text.Test(bet, *context_).holds;
+    }
+    return false;
+  };
+  if (!row.number_only || bet.size() != 3) return judge();
+  int index = 0;
+  for (char c : bet) {
+    if (c < '0' || c > '9') return judge();
+    index = index * 10 + (c - '0');
+  }
+  const auto i = static_cast<std::size_t>(index);
+  if (!row.known.test(i)) {
+    row.fails.set(i, judge());
+    row.known.set(i);
+  }
+  return row.fails.test(i);
+}
+
+std::bitset<1000> CompiledPanel::RowFailingNumbers(std::size_t i) const {
+  const Row& row = rows_[i];
+  if (row.kind == RowKind::kCondition && !row.number_only)
+    return row.text.FailingNumbers(*context_);
+  if (!row.known.all()) {
+    char number[3];
+    for (std::size_t n = 0; n < 1000; ++n) {
+      number[0] = static_cast<char>('0' + n / 100);
+      number[1] = static_cast<char>('0' + n / 10 % 10);
+      number[2] = static_cast<char>('0' + n % 10);
+      Fails(row, std::string_view(number, 3));
+    }
+  }
+  return row.fails;
+}
+
+bool CompiledPanel::RowFails(std::size_t i, std::string_view bet) const {
+  return Fails(rows_[i], bet);
 }
 
 bool CompiledPanel::TestNumberAgainstPanels(std::string_view bet) const {

@@ -86,6 +86,11 @@ bool CallCheckOut(HostApplication* host, std::string_view issue) {
               issue);
 }
 
+bool CallBackTest(HostApplication* host, std::string_view issue) {
+  return Call("Forms", kBackTestModule, "GetBackTestFrm", ModuleArgs::kApplicationIssue, host,
+              issue);
+}
+
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
   if (bets.empty()) {
     prompter.Tell("没有投注结果", kSystemTitle, PromptIcon::kError);

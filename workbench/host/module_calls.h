@@ -21,6 +21,8 @@ bool CallGuideModule(const GuideModule& module, HostApplication* host);
 // An entry that takes the application only, under Bin/Forms/.
 bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host);
 bool CallCheckOut(HostApplication* host, std::string_view issue);
+// The 收益回测 window, for the same issue.
+bool CallBackTest(HostApplication* host, std::string_view issue);
 // "中奖查询": an empty bet list is refused with "没有投注结果" before any module is loaded.
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
 // "数据对比": an empty bet list is compared too (the draws' side alone).

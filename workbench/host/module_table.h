@@ -48,6 +48,7 @@ std::vector<std::string> WorkbenchMessageNames();
 
 // The modules the menus and buttons call directly.
 inline constexpr std::string_view kCheckOutModule = "sBackCheck";   // GetCheckOutFrm(app, issue)
+inline constexpr std::string_view kBackTestModule = "sBackTest";    // GetBackTestFrm(app, issue)
 inline constexpr std::string_view kPrizeModule = "sWinLookup";      // GetPrizeFormClass(app, bets)
 inline constexpr std::string_view kStakeCalcModule = "sStakeCalc";  // GetMCalcFrmClass(app)
 inline constexpr std::string_view kAboutModule = "sInfoBox";        // GetAboutFrmClass(app)

@@ -121,9 +121,13 @@ void TKelto3DMianFrm::BuildLayout() {
   auto* bottom = new QHBoxLayout;
   check_button_ = new QPushButton(QStringLiteral("历史验证"));
   check_button_->setToolTip(QStringLiteral("用当前过滤条件验证历史开奖"));
+  auto* backtest = new QPushButton(QStringLiteral("收益回测"));
+  backtest->setObjectName("backtestButton");
+  backtest->setToolTip(QStringLiteral("当前设置在过去各期的投入、奖金和盈亏"));
   filter_button_ = new QPushButton(QStringLiteral("过滤"));
   filter_button_->setToolTip(QStringLiteral("过滤投注结果 (F6)"));
   bottom->addWidget(check_button_);
+  bottom->addWidget(backtest);
   bottom->addWidget(filter_button_);
   bottom->addStretch();
   auto* open_scheme = new QPushButton(QStringLiteral("打开方案"));
@@ -135,6 +139,7 @@ void TKelto3DMianFrm::BuildLayout() {
   connect(save_scheme, &QPushButton::clicked, this, [this] { SaveScheme(); });
   left->addLayout(bottom);
   connect(check_button_, &QPushButton::clicked, this, [this] { CheckOut(); });
+  connect(backtest, &QPushButton::clicked, this, [this] { BackTest(); });
   connect(filter_button_, &QPushButton::clicked, this, [this] { Filter(); });
   body->addLayout(left, 1);
 
@@ -315,6 +320,10 @@ void TKelto3DMianFrm::OpenRowModule(const RowModule& module) {
 
 void TKelto3DMianFrm::CheckOut() {
   HostModule([&] { return CallCheckOut(&host_, selection_.issue()); });
+}
+
+void TKelto3DMianFrm::BackTest() {
+  HostModule([&] { return CallBackTest(&host_, selection_.issue()); });
 }
 
 void TKelto3DMianFrm::PrizeQuery() {

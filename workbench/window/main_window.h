@@ -55,6 +55,7 @@ class TKelto3DMianFrm : public QDialog {
   void OpenRowEditor(int row);
   void OpenRowModule(const RowModule& module);
   void CheckOut();
+  void BackTest();  // "收益回测"
   void PrizeQuery();
   void OpenHelp(std::string_view page);
   void OpenVendorPage(VendorSite site, std::string_view path);

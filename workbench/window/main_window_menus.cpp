@@ -89,6 +89,7 @@ void TKelto3DMianFrm::BuildMenus() {
   });
   Item(
       bet, QStringLiteral("过滤"), [this] { Filter(); }, QKeySequence(Qt::Key_F6));
+  Item(bet, QStringLiteral("收益回测"), [this] { BackTest(); });
   undo_action_ = Item(
       bet, QStringLiteral("过滤恢复"),
       [this] {
