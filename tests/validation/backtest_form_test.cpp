@@ -56,7 +56,7 @@ TEST_F(BacktestFormTest, RunsWhenShownAndFillsTheSummaryAndBothTables) {
   form.show();
   QTRY_VERIFY(!form.result().draws.empty());
   EXPECT_EQ(form.result().draws.size(), 30u);  // 1000 asked, 30 drawn
-  EXPECT_TRUE(Summary(&form).contains(QStringLiteral("回测 30 期")));
+  EXPECT_TRUE(Summary(&form).contains(QStringLiteral("排列三：回测 30 期")));
   EXPECT_TRUE(Summary(&form).contains(QStringLiteral("只有 30 期")));
   EXPECT_FALSE(Summary(&form).contains(QStringLiteral("部分结果")));
   EXPECT_EQ(FindChild<QTableWidget>(&form, "drawTable")->rowCount(), 30);

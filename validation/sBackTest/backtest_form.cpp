@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "charts/sortable_table.h"
+#include "common/game.h"
 #include "common/text_file.h"
 #include "ui/help_page.h"
 #include "validation/sBackTest/balance_chart.h"
@@ -188,6 +189,8 @@ void BacktestForm::Cancel() {
 void BacktestForm::ShowResult() {
   const Summary& s = result_.summary;
   QString text = result_.partial ? QStringLiteral("已取消，以下为部分结果：") : QString();
+  // The summary names whose draws were played: the same setup often runs on both games.
+  text += Q(std::string(CurrentGame().caption)) + QStringLiteral("：");
   text += QStringLiteral(
               "回测 %1 期，中奖 %2 期；总投入 %3 元，总奖金 %4 元，净盈亏 %5 元，"
               "返还率 %6%；最大回撤 %7 元，最长连续未中 %8 期。")
