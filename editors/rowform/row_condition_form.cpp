@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
+
 namespace kelto::editors {
 namespace {
 
@@ -30,12 +32,8 @@ std::vector<std::string> SplitTyped(const QString& text) {
 }  // namespace
 
 EditorInfo RowEditorInfo(const RowBuilder& builder) {
-  EditorInfo info;
-  info.caption = builder.row_key;
-  const FilterRowSpec& row = BuilderRow(builder);
-  info.message_base = std::string(row.editor.messages.base);
+  EditorInfo info = EditorInfoFor(BuilderRow(builder).editor);
   info.help_page = builder.help_page;
-  info.test = BuilderTest(builder);
   info.max_bound = 100;
   return info;
 }

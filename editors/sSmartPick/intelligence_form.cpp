@@ -11,15 +11,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
+
 namespace kelto::editors {
 namespace {
 
 EditorInfo IntelligenceInfo() {
-  EditorInfo info;
-  info.caption = "智能过滤";
-  info.message_base = "Intelligence";
+  EditorInfo info = EditorInfoFor(manifest::kIntelligentEditor);
   info.help_page = "aptitude.html";
-  info.test = LineTest::kIntelligent;
   info.max_bound = 32767;
   return info;
 }

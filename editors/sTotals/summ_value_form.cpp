@@ -10,17 +10,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
 #include "editors/sTotals/sum_tail_condition.h"
 
 namespace kelto::editors {
 namespace {
 
 EditorInfo SummValueInfo() {
-  EditorInfo info;
-  info.caption = "合值过滤";
-  info.message_base = "SummValue";
+  EditorInfo info = EditorInfoFor(manifest::kSumTailEditor);
   info.help_page = "chummage.html";
-  info.test = LineTest::kSumTail;
   info.max_bound = 100;
   return info;
 }

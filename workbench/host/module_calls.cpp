@@ -24,17 +24,19 @@ void* FindOrTell(const std::filesystem::path& path, std::string_view entry_name)
   return lookup.entry;
 }
 
-bool Call(std::string_view folder, std::string_view name, std::string_view entry_name,
-          ModuleArgs args, HostApplication* host, std::string_view issue) {
+bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue) {
   g_failure.clear();
-  const std::filesystem::path path = modules::ModulePath(folder, name);
-  void* entry = FindOrTell(path, entry_name);
+  const std::filesystem::path path = modules::ModulePath(spec.folder, spec.module);
+  void* entry = FindOrTell(path, spec.entry);
   if (!entry) return false;
-  switch (args) {
-    case ModuleArgs::kApplication:
+  switch (spec.kind) {
+    case EntryKind::kApplication:
       reinterpret_cast<ApplicationEntry*>(entry)(host);
       return true;
-    case ModuleArgs::kApplicationCount: {
+    case EntryKind::kModalResult:
+      reinterpret_cast<ModalResultEntry*>(entry)(host);  // the modal result is not used
+      return true;
+    case EntryKind::kApplicationCount: {
       const std::string count = DrawnIssueCount();
       if (count.empty()) {
         g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。";
@@ -44,17 +46,23 @@ bool Call(std::string_view folder, std::string_view name, std::string_view entry
       reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
-    case ModuleArgs::kApplicationIssue: {
+    case EntryKind::kApplicationIssue: {
       const ShortString arg = ShortString::FromUtf8(issue);
       reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
-    case ModuleArgs::kIssueApplication: {
+    case EntryKind::kIssueApplication: {
       const ShortString arg = ShortString::FromUtf8(issue);
       reinterpret_cast<TextApplicationEntry*>(entry)(&arg, host);
       return true;
     }
+    case EntryKind::kMainForm:
+    case EntryKind::kPrize:
+    case EntryKind::kCompare:
+    case EntryKind::kWaitDialog:
+      break;  // called by their own hosts, with arguments of their own
   }
+  g_failure = "模块 " + path.string() + " 的入口 " + std::string(spec.entry) + " 不能从这里调用。";
   return false;
 }
 
@@ -70,20 +78,19 @@ std::string DrawnIssueCount() {
 }
 
 bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue) {
-  return Call("Forms", module.name, module.entry, module.args, host, issue);
+  return Call(*module.editor, host, issue);
 }
 
 bool CallGuideModule(const GuideModule& module, HostApplication* host) {
-  return Call("Guide", module.name, module.entry, module.args, host, {});
+  return Call(*module.step, host, {});
 }
 
-bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host) {
-  return Call("Forms", name, entry, ModuleArgs::kApplication, host, {});
+bool CallModule(const ModuleSpec& spec, HostApplication* host, std::string_view issue) {
+  return Call(spec, host, issue);
 }
 
 bool CallCheckOut(HostApplication* host, std::string_view issue) {
-  return Call("Forms", kCheckOutModule, "GetCheckOutFrm", ModuleArgs::kApplicationIssue, host,
-              issue);
+  return Call(manifest::kHistoryCheck, host, issue);
 }
 
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
@@ -92,8 +99,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
     return false;
   }
   g_failure.clear();
-  auto* entry = reinterpret_cast<PrizeEntry*>(
-      FindOrTell(modules::ModulePath("Forms", kPrizeModule), "GetPrizeFormClass"));
+  constexpr const ModuleSpec& spec = manifest::kPrizeLookup;
+  auto* entry = reinterpret_cast<EntryType<spec.kind>*>(
+      FindOrTell(modules::ModulePath(spec.folder, spec.module), spec.entry));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;
@@ -101,8 +109,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
 
 bool CallCompare(HostApplication* host, const BetList& bets) {
   g_failure.clear();
-  auto* entry = reinterpret_cast<CompareEntry*>(
-      FindOrTell(modules::ModulePath("Forms", kChartsModule), "GetCompareFrmClass"));
+  constexpr const ModuleSpec& spec = manifest::kBetComparison;
+  auto* entry = reinterpret_cast<EntryType<spec.kind>*>(
+      FindOrTell(modules::ModulePath(spec.folder, spec.module), spec.entry));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;

@@ -18,8 +18,9 @@ namespace kelto {
 // True when the entry was called.
 bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue);
 bool CallGuideModule(const GuideModule& module, HostApplication* host);
-// An entry that takes the application only, under Bin/Forms/.
-bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host);
+// A manifest entry that takes the application, and the chosen issue or the drawn-issue count when
+// its kind says so (the prize query and the comparison have calls of their own).
+bool CallModule(const ModuleSpec& spec, HostApplication* host, std::string_view issue = {});
 bool CallCheckOut(HostApplication* host, std::string_view issue);
 // "中奖查询": an empty bet list is refused with "没有投注结果" before any module is loaded.
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter);
