@@ -34,7 +34,8 @@ constexpr const char* kExplanation[] = {
 
 }  // namespace
 
-TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), parent) {
+TSummValueForm::TSummValueForm(QWidget* parent)
+    : TickedNamesForm(SummValueInfo(), kSumTailLabel, kSumTailNames, parent) {
   setObjectName("TSummValueForm");
   setFixedSize(621, 388);
 
@@ -44,14 +45,9 @@ TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), p
 
   auto* step1 = new QGroupBox(QString::fromUtf8("第一步：选取和尾值"), page);
   auto* digits = new QGridLayout;
-  for (int digit = 0; digit < 10; ++digit) {
-    tails_[digit] = new QCheckBox(QString::number(digit), step1);
-    tails_[digit]->setObjectName(QStringLiteral("tail%1").arg(digit));
-    digits->addWidget(tails_[digit], digit / 5, digit % 5);
-  }
-  QStringList lines;
-  for (const char* line : kExplanation) lines << QString::fromUtf8(line);
-  auto* explanation = new QLabel(lines.join('\n'), step1);
+  const std::vector<QCheckBox*>& tails = CreateBoxes(step1, QStringLiteral("tail"));
+  for (int digit = 0; digit < 10; ++digit) digits->addWidget(tails[digit], digit / 5, digit % 5);
+  auto* explanation = new QLabel(ExplanationText(kExplanation), step1);
   auto* step1_layout = new QVBoxLayout(step1);
   step1_layout->addLayout(digits);
   step1_layout->addWidget(explanation);
@@ -76,29 +72,6 @@ TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), p
 
   status_line()->setText(QString::fromUtf8("当前序号：0　　 条件个数：0"));
   StartUp();
-}
-
-std::optional<std::string> TSummValueForm::BuildCondition() {
-  SumTails ticked{};
-  for (int digit = 0; digit < 10; ++digit) ticked[digit] = tails_[digit]->isChecked();
-  return SumTailCondition(keep_button()->isChecked(), ticked);
-}
-
-void TSummValueForm::ShowClickedRow() {
-  ResetControls();
-  std::string text;
-  for (int i = 0; i < condition_list()->count(); ++i)
-    if (condition_list()->item(i)->isSelected())
-      text = condition_list()->item(i)->text().toStdString();
-  const SumTailRow row = ParseSumTailRow(text);
-  (row.keep ? keep_button() : remove_button())->setChecked(true);
-  for (int digit = 0; digit < 10; ++digit)
-    if (row.ticked[digit]) tails_[digit]->setChecked(true);
-  RefreshStatus();
-}
-
-void TSummValueForm::ResetControls() {
-  for (QCheckBox* box : tails_) box->setChecked(false);
 }
 
 }  // namespace kelto::editors
