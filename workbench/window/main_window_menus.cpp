@@ -38,7 +38,7 @@ void TKelto3DMianFrm::BuildMenus() {
   menu_bar_->setStyleSheet(kMenuStyle);
 
   QMenu* upgrade = menu_bar_->addMenu(QStringLiteral("软件升级(&U)"));
-  Item(upgrade, QStringLiteral("开奖数据下载"), [this] { ToolButton4Click(); });
+  Item(upgrade, QStringLiteral("开奖数据下载"), [this] { UpdateDrawsFromMainSite(); });
   Item(upgrade, QStringLiteral("导入开奖数据..."), [this] { ChooseAndImportDraws(); });
   // The issue list comes from the draw database, which the update keeps current.
   Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(); });
@@ -155,7 +155,7 @@ QToolBar* TKelto3DMianFrm::BuildToolBar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   bar->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 8px; }"));
   connect(bar->addAction(QStringLiteral(" 数据更新 ")), &QAction::triggered, this,
-          [this] { ToolButton4Click(); });
+          [this] { UpdateDrawsFromMainSite(); });
   bar->addSeparator();
   connect(bar->addAction(QStringLiteral("打开方案")), &QAction::triggered, this,
           [this] { OpenScheme(); });

@@ -29,7 +29,7 @@ class HourglassCursor {
 
 }  // namespace
 
-void TKelto3DMianFrm::ToolButton4Click() {
+void TKelto3DMianFrm::UpdateDrawsFromMainSite() {
   DrawUpdate update;
   {
     HourglassCursor hourglass;

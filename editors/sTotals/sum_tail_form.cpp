@@ -1,4 +1,4 @@
-#include "editors/sTotals/summ_value_form.h"
+#include "editors/sTotals/sum_tail_form.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 namespace kelto::editors {
 namespace {
 
-EditorInfo SummValueInfo() {
+EditorInfo SumTailInfo() {
   EditorInfo info = EditorInfoFor(manifest::kSumTailEditor);
   info.help_page = "chummage.html";
   info.max_bound = 100;
@@ -34,9 +34,9 @@ constexpr const char* kExplanation[] = {
 
 }  // namespace
 
-TSummValueForm::TSummValueForm(QWidget* parent)
-    : TickedNamesForm(SummValueInfo(), kSumTailLabel, kSumTailNames, parent) {
-  setObjectName("TSummValueForm");
+TSumTailForm::TSumTailForm(QWidget* parent)
+    : TickedNamesForm(SumTailInfo(), kSumTailLabel, kSumTailNames, parent) {
+  setObjectName("TSumTailForm");
   setFixedSize(621, 388);
 
   auto* tabs = new QTabWidget(this);
