@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstddef>
 #include <vector>
 
@@ -11,7 +12,6 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QString;
-class QStringList;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
