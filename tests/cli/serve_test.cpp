@@ -135,7 +135,7 @@ TEST_F(DrawServerTest, UpdateCommandFailuresExitWithTheirMessage) {
       {{}, "no update server is configured"},
       {{"--site", testing::RefusingUrl()}, "暂时无法获取最新数据，请稍后再试！"},
       {{"--site", bad.url()}, "网站提供的数据有误，暂不能更新数据！"},
-      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "无法打开开奖数据库"},
+      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "no drawn issue"},
       {{"--site"}, "usage:"},
   };
   for (const auto& c : cases) {

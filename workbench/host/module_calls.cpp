@@ -37,9 +37,10 @@ bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue)
       reinterpret_cast<ModalResultEntry*>(entry)(host);  // the modal result is not used
       return true;
     case EntryKind::kApplicationCount: {
-      const std::string count = DrawnIssueCount();
+      std::string why;
+      const std::string count = DrawnIssueCount(&why);
       if (count.empty()) {
-        g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。";
+        g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。" + why;
         return false;
       }
       const ShortString arg = ShortString::FromUtf8(count);
@@ -70,10 +71,14 @@ bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue)
 
 std::string ModuleCallFailure() { return g_failure; }
 
-std::string DrawnIssueCount() {
+std::string DrawnIssueCount(std::string* error) {
   T_TheTotalCount query;
   query.SetSelectCommand();
-  if (!query.OpenQuery() || query.Eof()) return {};
+  if (!query.OpenQuery()) {
+    if (error) *error = query.error();
+    return {};
+  }
+  if (query.Eof()) return {};
   return std::string(query.FieldByName("HisCount"));
 }
 

@@ -31,7 +31,8 @@ bool CallCompare(HostApplication* host, const BetList& bets);
 // Bin/Forms/sParity.so：此功能 未安装。"), for the window to tell; empty when it did, or when the
 // call itself already told the user (an empty bet list).
 std::string ModuleCallFailure();
-// The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
-std::string DrawnIssueCount();
+// The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails, and
+// then `error` (when given) says why.
+std::string DrawnIssueCount(std::string* error = nullptr);
 
 }  // namespace kelto

@@ -14,12 +14,12 @@ namespace kelto {
 
 struct DrawUpdate {
   enum class Outcome {
-    kNoDrawnIssue,     // the database has no drawn issue: nothing to ask for
+    kNoDrawnIssue,     // the database has no drawn issue (or cannot be read): nothing to ask for
     kNoSite,           // no main site configured
     kFetchFailed,      // no answer, or a HEAD answer without "200 OK"
     kEmptyAnswer,      // the service answered with nothing
     kBadAnswer,        // not XML, or a draw that cannot be stored: nothing written
-    kStatementFailed,  // the database could not be read or refused a statement: nothing written
+    kStatementFailed,  // the database refused a statement: nothing written
     kFillFailed,       // the draws were stored, their characteristics could not be computed
     kDone,
   };
@@ -42,9 +42,8 @@ inline constexpr const char* kNoUpdateSite =
 // "&lottery=pl3".
 std::string DrawServiceUrl(const std::string& main_site, std::string_view issue);
 
-// The newest issue of the draw database that has a result; empty when there is none, or when the
-// database cannot be read: then `error` (when given) says why.
-std::string NewestDrawnIssue(std::string* error = nullptr);
+// The newest issue of the draw database that has a result; empty when there is none.
+std::string NewestDrawnIssue();
 
 // The whole update against `main_site`. `dialog` (may be null) shows the characteristic fill.
 DrawUpdate UpdateDrawsFromSite(const std::string& main_site, WaitDialog* dialog,
