@@ -5,6 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/KeltoManifest.cmake)
 kelto_read_manifest()
+get_filename_component(APP_DIR "${APP_DIR}" ABSOLUTE)
 
 set(failures)
 set(shipped)
