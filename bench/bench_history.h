@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -12,14 +14,15 @@
 #include "database/draw_history.h"
 #include "engine/characteristics.h"
 
-// The draw history the benchmarks run against: the shared real history, newest first, with the
-// stored characteristics the database would give each draw; 8000 generated draws when the shared
-// data is absent.
+// The draw history the benchmarks run against: the real history shipped in data/, newest first,
+// with the stored characteristics the database would give each draw. Without it the figures would
+// not be comparable with earlier ones, so a missing file stops the benchmark.
 namespace kelto::bench {
 
 inline std::vector<std::pair<std::int64_t, std::string>> LoadBenchDraws() {
+  const std::filesystem::path file = std::filesystem::path(KELTO_DATA_DIR) / "pl3_history.csv";
   std::vector<std::pair<std::int64_t, std::string>> draws;
-  std::ifstream in(std::filesystem::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv");
+  std::ifstream in(file);
   std::string line;
   std::getline(in, line);  // header
   while (std::getline(in, line)) {
@@ -28,12 +31,9 @@ inline std::vector<std::pair<std::int64_t, std::string>> LoadBenchDraws() {
     if (std::getline(fields, issue, ',') && std::getline(fields, result, ','))
       draws.emplace_back(std::stoll(issue), result);
   }
-  if (!draws.empty()) return draws;
-  std::uint32_t state = 12345;
-  for (int i = 0; i < 8000; ++i) {
-    state = state * 1103515245u + 12345u;
-    const std::string n = std::to_string((state >> 8) % 1000);
-    draws.emplace_back(2004001 + i, std::string(3 - n.size(), '0') + n);
+  if (draws.empty()) {
+    std::fprintf(stderr, "no draws in %s\n", file.c_str());
+    std::exit(1);
   }
   return draws;
 }

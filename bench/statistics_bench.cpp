@@ -29,7 +29,7 @@ const kelto::DrawHistory& History(bool stored) {
 // Arguments: the window (0 = every draw), and 1 when the characteristics are stored.
 void BM_ComputeStatistics(benchmark::State& state) {
   const kelto::DrawHistory& history = History(state.range(1) != 0);
-  if (history.size() < 1000) state.SkipWithError("no shared history");
+  if (history.size() < 1000) state.SkipWithError("the draw history in data/ is too short");
   for (auto _ : state) {
     auto stats = kelto::stats::DrawStatistics::Compute(history, state.range(0));
     benchmark::DoNotOptimize(stats);

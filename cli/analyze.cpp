@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/command_parser.h"
 #include "cli/run_command.h"
 #include "common/quoted_input.h"
 #include "database/database_path.h"
@@ -35,37 +36,41 @@ std::string Join(std::string_view category, std::span<const std::string_view> ty
   return out;
 }
 
+constexpr std::string_view kOperands[] = {"NUMBER"};
+constexpr Option kOptions[] = {
+    {"issue", "ISSUE", "add the draw characteristics against the draws before ISSUE"},
+};
+
+int RunAnalyze(const ParsedOptions& options, CommandContext& ctx);
+
 }  // namespace
 
-int RunAnalyze(CommandContext& ctx) {
-  // NUMBER, and optionally --issue ISSUE with --db PATH, in any order.
-  std::vector<std::string> positional;
-  std::string issue, db;
-  bool bad = false;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if ((a == "--issue" || a == "--db") && i + 1 < ctx.args.size())
-      (a == "--issue" ? issue : db) = ctx.args[++i];
-    else if (a.starts_with("--"))
-      bad = true;
-    else
-      positional.push_back(a);
-  }
-  if (bad || positional.size() != 1 || (!db.empty() && issue.empty())) {
-    ctx.err << "usage: kelto analyze NUMBER [--issue ISSUE [--db PATH]]\n";
-    return kExitUsage;
-  }
-  const std::string& n = positional[0];
+constexpr Command kAnalyzeCommand{
+    "analyze",
+    "print the indicators and classifications of a three-digit number; --issue adds its draw "
+    "characteristics",
+    kOperands,
+    kOptions,
+    kDatabaseOptions,
+    RunAnalyze};
+
+namespace {
+
+int RunAnalyze(const ParsedOptions& options, CommandContext& ctx) {
+  const std::string issue = options.Value("issue");
+  if (options.Has("db") && !options.Has("issue"))
+    return UsageError(kAnalyzeCommand, ctx.err, "--db is read only with --issue");
+  const std::string& n = options.operands()[0];
   if (!IsNumber(n)) {
     ctx.err << "kelto analyze: " << text::QuotedInput(n)
             << " is not a number of exactly three digits\n";
     return kExitUsage;
   }
-  const ScopedDataBasePath chosen(db);
+  const ScopedDataBasePath chosen(options.Value("db"));
   // The draws before the issue, read before anything is printed: a database that cannot give them
   // is an error, never an analysis on made-up characteristics. Only the newest seven are read.
   std::optional<DrawHistory> earlier;
-  if (!issue.empty()) {
+  if (options.Has("issue")) {
     if (!statements::IsDecimalInteger(issue)) {
       ctx.err << "kelto analyze: the issue must be a whole number\n";
       return kExitUsage;
@@ -129,4 +134,5 @@ int RunAnalyze(CommandContext& ctx) {
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace kelto::cli

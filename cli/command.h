@@ -1,35 +1,44 @@
 #pragma once
 
 #include <ostream>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
-// The subcommands of the `kelto` tool. Each command is one function in its own file, registered in
-// main.cpp's table. Output is UTF-8; a command returns the process exit code (0 ok, 1 failure,
-// 2 bad usage).
+#include "cli/options.h"
+
+// The subcommands of the `kelto` tool. Each command is declared, with its options, next to its
+// logic in its own file and listed in command_table.cpp. The logic gets the parsed options; it
+// never reads the raw arguments.
+//
+// Output: what a command writes to `out` is UTF-8 text with LF line ends, whatever the files it
+// read; files it writes (--out) keep the program's file formats (GBK, CR LF). A command returns the
+// process exit code (0 ok, 1 failure, 2 bad usage or refused input).
 namespace kelto::cli {
 
 struct CommandContext {
-  std::vector<std::string> args;  // arguments after the command name
   std::ostream& out;
   std::ostream& err;
 };
 
 struct Command {
   std::string_view name;
-  std::string_view usage;    // e.g. "analyze NUMBER"
-  std::string_view summary;  // one line for --help
-  int (*run)(CommandContext& ctx);
+  std::string_view summary = {};                    // one line for --help
+  std::span<const std::string_view> operands = {};  // words it needs before any option ("NUMBER")
+  std::span<const Option> options = {};  // its own options, in the order the help lists them
+  unsigned shared = kNoSharedOptions;    // SharedGroup bits
+  int (*run)(const ParsedOptions& options, CommandContext& ctx) = nullptr;
 };
 
-int RunAnalyze(CommandContext& ctx);
-int RunImport(CommandContext& ctx);
-int RunFilter(CommandContext& ctx);
-int RunUpdate(CommandContext& ctx);
-int RunServe(CommandContext& ctx);
-int RunPrize(CommandContext& ctx);
-int RunValidate(CommandContext& ctx);
-int RunStats(CommandContext& ctx);
+extern const Command kAnalyzeCommand;
+extern const Command kImportCommand;
+extern const Command kFilterCommand;
+extern const Command kUpdateCommand;
+extern const Command kServeCommand;
+extern const Command kPrizeCommand;
+extern const Command kValidateCommand;
+extern const Command kStatsCommand;
+
+// Every command, in the order `kelto --help` lists them.
+std::span<const Command* const> AllCommands();
 
 }  // namespace kelto::cli

@@ -2,13 +2,15 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <httplib.h>
 
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
 
+#include "cli/gated_http_server.h"
 #include "database/draw_database.h"
 #include "database/statement_texts.h"
 
@@ -41,6 +43,24 @@ std::string RawQueryValue(const std::string& target, std::string_view key) {
   return {};
 }
 
+// Runs the draw query after `issue` on `file`, handing each row to `row` until it returns false.
+// False, with the reason, when the draws cannot be read.
+template <typename Row>
+bool ReadDraws(const std::filesystem::path& file, std::int64_t issue, std::string& error, Row row) {
+  try {
+    std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForReading(file, &error);
+    if (!db) return false;
+    SQLite::Statement read(*db, kDrawsAfter);
+    read.bind(1, static_cast<int64_t>(issue));
+    while (read.executeStep())
+      if (!row(read)) break;
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
 std::string Serialized(const pugi::xml_document& doc) {
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -52,7 +72,7 @@ std::string Serialized(const pugi::xml_document& doc) {
 DrawServer::DrawServer(std::filesystem::path database, std::string version)
     : database_(std::move(database)),
       version_(std::move(version)),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<GatedHttpServer>()) {
   server_->Get(
       "/webservice/softqihao.aspx", [this](const httplib::Request& req, httplib::Response& res) {
         std::string body;
@@ -72,45 +92,50 @@ DrawServer::DrawServer(std::filesystem::path database, std::string version)
 
 DrawServer::~DrawServer() = default;
 
-int DrawServer::Bind(const std::string& address, int port, std::string& error) {
-  const int bound = port == 0 ? server_->bind_to_any_port(address)
-                              : (server_->bind_to_port(address, port) ? port : -1);
-  if (bound <= 0) {
-    error = "cannot listen on " + address + ":" + std::to_string(port);
-    return 0;
+bool DrawServer::CheckDatabase(std::string& error) const {
+  std::error_code ec;
+  if (!std::filesystem::exists(database_, ec)) {
+    error = "there is no draw database at " + database_.string();
+    return false;
   }
-  return bound;
+  std::string reason;
+  if (ReadDraws(database_, 0, reason, [](SQLite::Statement&) { return false; })) return true;
+  error = database_.string() + " is not a readable draw database (" + reason + ")";
+  return false;
+}
+
+int DrawServer::Bind(const std::string& address, int port, std::string& error) {
+  return server_->Bind(address, port, error);
 }
 
 bool DrawServer::Listen() { return server_->listen_after_bind(); }
 
-void DrawServer::Stop() { server_->stop(); }
+void DrawServer::Stop() { server_->Shutdown(); }
 
 int DrawServer::DrawsAfter(const std::string& issue, std::string& body, bool status_only) const {
   if (issue.empty() || issue.front() == '-' || !statements::IsDecimalInteger(issue)) {
     body = "qihao must be a decimal issue number\n";
     return 400;
   }
+  const std::int64_t after = std::stoll(issue);
+  std::string error;
   if (status_only) {
-    if (OpenDrawDatabaseForReading(database_)) return 200;
-    body = "the draw database cannot be read\n";
+    // The first row is read, so a file that opens but holds no draw table still fails.
+    if (ReadDraws(database_, after, error, [](SQLite::Statement&) { return false; })) return 200;
+    body = "the draw database cannot be read: " + error + "\n";
     return 500;
   }
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("Draws");
-  try {
-    std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForReading(database_);
-    if (!db) throw std::runtime_error("cannot open " + database_.string());
-    SQLite::Statement read(*db, kDrawsAfter);
-    read.bind(1, static_cast<int64_t>(std::stoll(issue)));
-    while (read.executeStep()) {
-      pugi::xml_node draw = root.append_child("Draw");
-      draw.append_attribute("Issue") = read.getColumn(0).getText();
-      draw.append_attribute("Result") = read.getColumn(1).getText();
-      draw.append_attribute("DrawTime") = read.getColumn(2).getText();
-    }
-  } catch (const std::exception& e) {
-    body = std::string("the draw database cannot be read: ") + e.what() + "\n";
+  const bool read = ReadDraws(database_, after, error, [&root](SQLite::Statement& row) {
+    pugi::xml_node draw = root.append_child("Draw");
+    draw.append_attribute("Issue") = row.getColumn(0).getText();
+    draw.append_attribute("Result") = row.getColumn(1).getText();
+    draw.append_attribute("DrawTime") = row.getColumn(2).getText();
+    return true;
+  });
+  if (!read) {
+    body = "the draw database cannot be read: " + error + "\n";
     return 500;
   }
   body = Serialized(doc);

@@ -26,34 +26,6 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kelto filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--db PATH] "
-    "[--out FILE] [--explain]\n";
-
-struct Options {
-  std::string settings, bets, issue, db, out;
-  bool explain = false;
-};
-
-bool ParseOptions(const std::vector<std::string>& args, Options& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--explain") {
-      o.explain = true;
-      continue;
-    }
-    std::string* target = a == "--settings" ? &o.settings
-                          : a == "--bets"   ? &o.bets
-                          : a == "--issue"  ? &o.issue
-                          : a == "--db"     ? &o.db
-                          : a == "--out"    ? &o.out
-                                            : nullptr;
-    if (!target || i + 1 >= args.size()) return false;
-    *target = args[++i];
-  }
-  return !o.settings.empty();
-}
-
 // A settings file the loader would pass over in silence is refused; keys it does not know are
 // named. False when refused.
 bool CheckSettings(const std::vector<std::string>& settings, const std::string& file,
@@ -71,14 +43,35 @@ bool CheckSettings(const std::vector<std::string>& settings, const std::string& 
   return true;
 }
 
+constexpr Option kOptions[] = {
+    {"settings", "FILE.ksx", "the settings file: selections, filters and tolerances",
+     Option::Need::kRequired},
+    {"bets", "SCHEME.txt", "filter the bets of this scheme file instead of the generated ones"},
+    {"issue", "ISSUE", "the issue bet on (default: the settings file's 投注期号)"},
+    {"explain", "", "print each removed bet and why; the survivors then go only to --out"},
+};
+
+int RunFilterCommand(const ParsedOptions& options, CommandContext& ctx);
+
 }  // namespace
 
-int RunFilter(CommandContext& ctx) {
-  Options o;
-  if (!ParseOptions(ctx.args, o)) {
-    ctx.err << kUsage;
-    return kExitUsage;
-  }
+constexpr Command kFilterCommand{
+    "filter",
+    "run the workbench's filter on a settings file and print the surviving bets (--explain: the "
+    "removed bets and why)",
+    {},
+    kOptions,
+    kDatabaseOptions | kOutputOptions,
+    RunFilterCommand};
+
+namespace {
+
+int RunFilterCommand(const ParsedOptions& options, CommandContext& ctx) {
+  const struct {
+    std::string settings, bets, issue, db, out;
+    bool explain;
+  } o{options.Value("settings"), options.Value("bets"), options.Value("issue"),
+      options.Value("db"),       options.Value("out"),  options.Has("explain")};
   std::string error;
   std::vector<std::string> settings;
   if (!text::ReadTextFile(o.settings, settings, &error)) {
@@ -142,8 +135,10 @@ int RunFilter(CommandContext& ctx) {
     }
     return kExitOk;
   }
-  if (!o.explain) ctx.out << text::EncodeTextLines(selection.bets());
+  if (!o.explain)
+    for (const std::string& bet : selection.bets()) ctx.out << bet << '\n';
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace kelto::cli

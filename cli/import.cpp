@@ -12,37 +12,33 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto import FILE [--db PATH] [--if-empty]\n";
-
 bool HasDrawnIssue() {
   T_TheTotalCount count;
   count.SetSelectCommand();
   return count.OpenQuery() && count.FieldByName("HisCount") != "0";
 }
 
+constexpr std::string_view kOperands[] = {"FILE"};
+constexpr Option kOptions[] = {
+    {"if-empty", "", "import only into a database that holds no drawn issue yet"},
+};
+
+int RunImport(const ParsedOptions& options, CommandContext& ctx);
+
 }  // namespace
 
-int RunImport(CommandContext& ctx) {
-  std::string file, db;
-  bool if_empty = false;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if (a == "--db" && i + 1 < ctx.args.size()) {
-      db = ctx.args[++i];
-    } else if (a == "--if-empty") {
-      if_empty = true;
-    } else if (file.empty() && !a.starts_with("--")) {
-      file = a;
-    } else {
-      ctx.err << kUsage;
-      return kExitUsage;
-    }
-  }
-  if (file.empty()) {
-    ctx.err << kUsage;
-    return kExitUsage;
-  }
-  ScopedDataBasePath chosen(db);  // --db: every query of this command uses that file
+constexpr Command kImportCommand{
+    "import",         "store draws from an issue,result,date file and fill their characteristics",
+    kOperands,        kOptions,
+    kDatabaseOptions, RunImport};
+
+namespace {
+
+int RunImport(const ParsedOptions& options, CommandContext& ctx) {
+  const std::string& file = options.operands()[0];
+  const bool if_empty = options.Has("if-empty");
+  ScopedDataBasePath chosen(
+      options.Value("db"));  // --db: every query of this command uses that file
   if (if_empty && HasDrawnIssue()) {
     ctx.out << "the draw database already holds draws; nothing imported\n";
     return 0;
@@ -69,4 +65,5 @@ int RunImport(CommandContext& ctx) {
   return 0;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -5,6 +5,7 @@
 
 #include "cli/bets_file.h"
 #include "cli/command.h"
+#include "cli/command_parser.h"
 #include "cli/run_command.h"
 #include "common/quoted_input.h"
 #include "database/database_path.h"
@@ -17,50 +18,44 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kelto prize --bets FILE (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]\n";
-
-struct Options {
-  std::string bets, issue, number, view, db;
-};
-
-bool ParseOptions(const std::vector<std::string>& args, Options& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::string* target = a == "--bets"     ? &o.bets
-                          : a == "--issue"  ? &o.issue
-                          : a == "--number" ? &o.number
-                          : a == "--view"   ? &o.view
-                          : a == "--db"     ? &o.db
-                                            : nullptr;
-    if (!target || i + 1 >= args.size()) return false;
-    *target = args[++i];
-  }
-  return !o.bets.empty() && (o.issue.empty() != o.number.empty());
-}
-
 std::optional<int> ParseView(const std::string& text) {
-  if (text.empty()) return 0;
   if (text.size() != 1 || text[0] < '0' || text[0] > '6') return std::nullopt;
   return text[0] - '0';
 }
 
+constexpr Option kOptions[] = {
+    {"bets", "SCHEME.txt", "the scheme file whose bets are checked", Option::Need::kRequired},
+    {"issue", "ISSUE", "check against the result drawn for ISSUE", Option::Need::kOneOf},
+    {"number", "DDD", "check against this drawn number", Option::Need::kOneOf},
+    {"view", "0-6",
+     "which bets to list: 0 所有奖项, 1 命中直选, 2 命中组三, 3 命中组六, 4 命中2位, 5 命中1位, "
+     "6 命中0位",
+     Option::Need::kOptional, "0"},
+};
+
+int RunPrize(const ParsedOptions& options, CommandContext& ctx);
+
 }  // namespace
 
-int RunPrize(CommandContext& ctx) {
-  Options o;
-  if (!ParseOptions(ctx.args, o)) {
-    ctx.err << kUsage;
-    return kExitUsage;
-  }
-  const std::optional<int> view = ParseView(o.view);
-  if (!view) {
-    ctx.err << "kelto prize: --view takes 0 to 6\n" << kUsage;
-    return kExitUsage;
-  }
+constexpr Command kPrizeCommand{
+    "prize",
+    "check a scheme file's bets against a drawn number and list their prize classes",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunPrize};
+
+namespace {
+
+int RunPrize(const ParsedOptions& options, CommandContext& ctx) {
+  const struct {
+    std::string bets, issue, number, db;
+  } o{options.Value("bets"), options.Value("issue"), options.Value("number"), options.Value("db")};
+  const std::optional<int> view = ParseView(options.Value("view"));
+  if (!view) return UsageError(kPrizeCommand, ctx.err, "--view takes 0 to 6");
 
   std::string drawn = o.number;
-  if (!o.issue.empty()) {
+  if (options.Has("issue")) {
     const std::filesystem::path db = o.db.empty() ? DataBasePath() : std::filesystem::path(o.db);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(db, ec)) {
@@ -91,4 +86,5 @@ int RunPrize(CommandContext& ctx) {
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "cli/command_parser.h"
 #include "common/quoted_input.h"
 
 namespace kelto::cli {
@@ -14,12 +15,36 @@ int Unexpected(const Command& command, CommandContext& ctx, std::string_view wha
   return kExitFailure;
 }
 
+int Parse(const Command& command, const std::vector<std::string>& args, CommandContext& ctx) {
+  const ParseResult parsed = ParseArguments(command, args);
+  if (parsed.help) {
+    ctx.out << HelpText(command);
+    return kExitOk;
+  }
+  if (!parsed.error.empty()) return UsageError(command, ctx.err, parsed.error);
+  return command.run(parsed.options, ctx);
+}
+
+void PrintToolHelp(std::ostream& out) {
+  out << "usage: kelto COMMAND [ARGS...]\n\ncommands:\n";
+  for (const Command* c : AllCommands()) {
+    const std::string usage = UsageLine(*c);
+    // A long usage gets its summary on the next line, aligned with the others.
+    if (usage.size() < 28)
+      out << "  " << usage << std::string(28 - usage.size(), ' ') << c->summary << '\n';
+    else
+      out << "  " << usage << '\n' << std::string(30, ' ') << c->summary << '\n';
+  }
+  out << "\n  kelto --help                print this help\n"
+         "  kelto COMMAND --help        print the options of a command\n";
+}
+
 }  // namespace
 
-int RunCommand(const Command& command, CommandContext& ctx) {
+int RunCommand(const Command& command, const std::vector<std::string>& args, CommandContext& ctx) {
   int code;
   try {
-    code = command.run(ctx);
+    code = Parse(command, args, ctx);
   } catch (const std::bad_alloc&) {
     return Unexpected(command, ctx, "out of memory");
   } catch (const std::exception& e) {
@@ -33,6 +58,25 @@ int RunCommand(const Command& command, CommandContext& ctx) {
     return kExitFailure;
   }
   return code;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    PrintToolHelp(err);
+    return kExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintToolHelp(out);
+    out.flush();
+    return out ? kExitOk : kExitFailure;
+  }
+  for (const Command* c : AllCommands()) {
+    if (args[0] != c->name) continue;
+    CommandContext ctx{out, err};
+    return RunCommand(*c, {args.begin() + 1, args.end()}, ctx);
+  }
+  err << "kelto: unknown command " << text::QuotedInput(args[0]) << " (try kelto --help)\n";
+  return kExitUsage;
 }
 
 }  // namespace kelto::cli

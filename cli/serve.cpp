@@ -1,23 +1,24 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "cli/command.h"
+#include "cli/command_parser.h"
 #include "cli/draw_server.h"
 #include "common/soft_info.h"
+#include "common/text.h"
 #include "database/database_path.h"
-#include "database/statement_texts.h"
 
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto serve [--db PATH] [--port N] [--bind ADDR]\n";
-
 // SIGINT and SIGTERM are taken by a sigwait in the calling thread rather than a handler, so that
 // stopping the server never runs inside a signal handler. The mask is set before the server's
-// threads start, which inherit it, and restored afterwards.
+// threads start, which inherit it. Once the first signal is taken the calling thread unblocks
+// them again: a second Ctrl+C during the shutdown ends the program at once.
 class StopSignals {
  public:
   StopSignals() {
@@ -26,40 +27,52 @@ class StopSignals {
     sigaddset(&set_, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set_, &previous_);
   }
-  ~StopSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  ~StopSignals() { Release(); }
   int Wait() {
     int signal = 0;
     sigwait(&set_, &signal);
+    Release();
     return signal;
   }
 
  private:
+  void Release() {
+    if (released_) return;
+    released_ = true;
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+
   sigset_t set_;
   sigset_t previous_;
+  bool released_ = false;
 };
+
+constexpr Option kOptions[] = {
+    {"port", "N", "the TCP port, 0 for any free one", Option::Need::kOptional, "8080"},
+    {"bind", "ADDR", "the address to listen on", Option::Need::kOptional, "127.0.0.1"},
+};
+
+int RunServe(const ParsedOptions& options, CommandContext& ctx);
 
 }  // namespace
 
-int RunServe(CommandContext& ctx) {
-  std::string db, bind = "127.0.0.1";
-  int port = 8080;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    const bool has_value = i + 1 < ctx.args.size();
-    if (a == "--db" && has_value) {
-      db = ctx.args[++i];
-    } else if (a == "--bind" && has_value) {
-      bind = ctx.args[++i];
-    } else if (a == "--port" && has_value && statements::IsDecimalInteger(ctx.args[i + 1]) &&
-               ctx.args[i + 1].size() <= 5 && std::stoi(ctx.args[i + 1]) >= 0 &&
-               std::stoi(ctx.args[i + 1]) <= 65535) {
-      port = std::stoi(ctx.args[++i]);
-    } else {
-      ctx.err << kUsage;
-      return 2;
-    }
-  }
-  ScopedDataBasePath chosen(db);
+constexpr Command kServeCommand{
+    "serve",
+    "answer the workbench's draw updates and version checks over HTTP (default "
+    "127.0.0.1:8080)",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunServe};
+
+namespace {
+
+int RunServe(const ParsedOptions& options, CommandContext& ctx) {
+  const std::string bind = options.Value("bind");
+  const std::optional<int> port = text::ParseDecimal<int>(options.Value("port"));
+  if (!port || *port < 0 || *port > 65535)
+    return UsageError(kServeCommand, ctx.err, "--port takes 0 to 65535");
+  ScopedDataBasePath chosen(options.Value("db"));
   SoftInfo info;
   std::string error;
   if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
@@ -68,10 +81,14 @@ int RunServe(CommandContext& ctx) {
 
   StopSignals signals;
   DrawServer server(DataBasePath(), info.version);
-  const int bound = server.Bind(bind, port, error);
+  if (!server.CheckDatabase(error)) {
+    ctx.err << "kelto serve: " << error << '\n';
+    return 2;
+  }
+  const int bound = server.Bind(bind, *port, error);
   if (bound == 0) {
     ctx.err << "kelto serve: " << error << '\n';
-    return 1;
+    return 2;
   }
   std::thread listener([&server] { server.Listen(); });
   ctx.out << "serving the draws of " << DataBasePath().string() << " on http://" << bind << ':'
@@ -83,4 +100,5 @@ int RunServe(CommandContext& ctx) {
   return 0;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "cli/command_parser.h"
 #include "cli/run_command.h"
 #include "common/quoted_input.h"
 #include "common/text.h"
@@ -14,8 +15,6 @@
 
 namespace kelto::cli {
 namespace {
-
-constexpr const char* kUsage = "usage: kelto stats [--window N] [--db PATH]\n";
 
 // A window of 1 to 100000 draws, or "all".
 bool ParseWindow(const std::string& arg, std::size_t& window) {
@@ -29,23 +28,30 @@ bool ParseWindow(const std::string& arg, std::size_t& window) {
   return true;
 }
 
+constexpr Option kOptions[] = {
+    {"window", "N", "how many of the newest draws: 1 to 100000, or all", Option::Need::kOptional,
+     "all"},
+};
+
+int RunStats(const ParsedOptions& options, CommandContext& ctx);
+
 }  // namespace
 
-int RunStats(CommandContext& ctx) {
-  std::string db;
+constexpr Command kStatsCommand{
+    "stats",
+    "print the digit omissions and the indicator tables of the newest N draws (all by default)",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunStats};
+
+namespace {
+
+int RunStats(const ParsedOptions& options, CommandContext& ctx) {
   std::size_t window = 0;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if (a == "--db" && i + 1 < ctx.args.size()) {
-      db = ctx.args[++i];
-    } else if (a == "--window" && i + 1 < ctx.args.size() && ParseWindow(ctx.args[i + 1], window)) {
-      ++i;
-    } else {
-      ctx.err << kUsage;
-      return kExitUsage;
-    }
-  }
-  const ScopedDataBasePath chosen(db);
+  if (!ParseWindow(options.Value("window"), window))
+    return UsageError(kStatsCommand, ctx.err, "--window takes 1 to 100000 or all");
+  const ScopedDataBasePath chosen(options.Value("db"));
   const std::filesystem::path file = DataBasePath();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
@@ -68,4 +74,5 @@ int RunStats(CommandContext& ctx) {
   return kExitOk;
 }
 
+}  // namespace
 }  // namespace kelto::cli

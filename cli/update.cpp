@@ -8,26 +8,28 @@
 namespace kelto::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kelto update [--site URL] [--db PATH]\n";
+constexpr Option kOptions[] = {
+    {"site", "URL", "the update server (default: the configured main site)"},
+};
+
+int RunUpdate(const ParsedOptions& options, CommandContext& ctx);
 
 }  // namespace
 
-int RunUpdate(CommandContext& ctx) {
-  std::string site, db;
-  bool site_given = false;
-  for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-    const std::string& a = ctx.args[i];
-    if (a == "--site" && i + 1 < ctx.args.size()) {
-      site = ctx.args[++i];
-      site_given = true;
-    } else if (a == "--db" && i + 1 < ctx.args.size()) {
-      db = ctx.args[++i];
-    } else {
-      ctx.err << kUsage;
-      return 2;
-    }
-  }
-  if (!site_given) {
+constexpr Command kUpdateCommand{
+    "update",
+    "bring the draw database up to date from the update server (default: the configured main "
+    "site)",
+    {},
+    kOptions,
+    kDatabaseOptions,
+    RunUpdate};
+
+namespace {
+
+int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
+  std::string site = options.Value("site");
+  if (!options.Has("site")) {
     SoftInfo info;
     std::string error;
     if (!ReadSoftInfo(SoftInfoPath(), info, error)) {
@@ -36,7 +38,7 @@ int RunUpdate(CommandContext& ctx) {
     }
     site = info.main_site;
   }
-  ScopedDataBasePath chosen(db);
+  ScopedDataBasePath chosen(options.Value("db"));
   const DrawUpdate update = UpdateDrawsFromSite(site, nullptr);
   if (update.outcome == DrawUpdate::Outcome::kNoDrawnIssue) {
     ctx.err << "kelto update: the draw database holds no drawn issue to update from\n";
@@ -62,4 +64,5 @@ int RunUpdate(CommandContext& ctx) {
   return 0;
 }
 
+}  // namespace
 }  // namespace kelto::cli

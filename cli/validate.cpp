@@ -1,4 +1,3 @@
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -6,6 +5,8 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/terminal_text.h"
+#include "common/text.h"
 #include "database/database_path.h"
 #include "database/draw_history_reader.h"
 #include "validation/core/filter_section.h"
@@ -18,42 +19,6 @@ namespace kelto::cli {
 namespace {
 
 using namespace kelto::validation;
-
-constexpr const char* kUsage =
-    "usage: kelto validate --settings FILE.ksx --issue ISSUE [--count N] [--db PATH] "
-    "[--out FILE.html] [--stats]\n";
-
-struct Options {
-  std::string settings, issue, count = "60", db, out;
-  bool stats = false;
-};
-
-bool ParseOptions(const std::vector<std::string>& args, Options& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--stats") {
-      o.stats = true;
-      continue;
-    }
-    std::string* target = a == "--settings" ? &o.settings
-                          : a == "--issue"  ? &o.issue
-                          : a == "--count"  ? &o.count
-                          : a == "--db"     ? &o.db
-                          : a == "--out"    ? &o.out
-                                            : nullptr;
-    if (!target || i + 1 >= args.size()) return false;
-    *target = args[++i];
-  }
-  return !o.settings.empty() && !o.issue.empty();
-}
-
-template <typename Int>
-std::optional<Int> Decimal(std::string_view text) {
-  Int n = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return n;
-}
 
 constexpr const char* kRowLabels[] = {"错误一个条件:", "错误二个条件:", "错误三个条件:",
                                       "错误四个条件:", "错误四个以上:", "所有条件全对:"};
@@ -82,25 +47,56 @@ void PrintSummary(std::ostream& err, const ValidationSummary& s) {
       << '\n';
 }
 
-class StreamSink : public ReportSink {
+// The report for the terminal: UTF-8 with LF like all the tool's output, its page saying so in
+// place of the file's gb2312. The head, with that meta tag, comes in the first piece written.
+class TerminalSink : public ReportSink {
  public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
-  void Write(std::string_view bytes) override { out_.write(bytes.data(), bytes.size()); }
+  explicit TerminalSink(std::ostream& out) : text_(out) {}
+  void Write(std::string_view gbk) override {
+    constexpr std::string_view kFileCharset = "charset=gb2312";
+    const std::size_t at = charset_told_ ? std::string_view::npos : gbk.find(kFileCharset);
+    if (at == std::string_view::npos) return text_.Write(gbk);
+    charset_told_ = true;
+    text_.Write(gbk.substr(0, at));
+    text_.Write("charset=utf-8");
+    text_.Write(gbk.substr(at + kFileCharset.size()));
+  }
 
  private:
-  std::ostream& out_;
+  TerminalText text_;
+  bool charset_told_ = false;
 };
+
+constexpr Option kOptions[] = {
+    {"settings", "FILE.ksx", "the settings file whose filters are judged", Option::Need::kRequired},
+    {"issue", "ISSUE", "judge the draws before ISSUE", Option::Need::kRequired},
+    {"count", "N", "how many draws before the issue", Option::Need::kOptional, "60"},
+    {"stats", "", "print only the statistics, as tab-separated text"},
+};
+
+int RunValidate(const ParsedOptions& options, CommandContext& ctx);
 
 }  // namespace
 
-int RunValidate(CommandContext& ctx) {
-  Options o;
-  if (!ParseOptions(ctx.args, o)) {
-    ctx.err << kUsage;
-    return 2;
-  }
-  const std::optional<std::int64_t> issue = Decimal<std::int64_t>(o.issue);
-  const std::optional<int> count = Decimal<int>(o.count);
+constexpr Command kValidateCommand{
+    "validate",
+    "judge a settings file's filters on the last N draws before an issue and write the report "
+    "(--stats: only the statistics, as text)",
+    {},
+    kOptions,
+    kDatabaseOptions | kOutputOptions,
+    RunValidate};
+
+namespace {
+
+int RunValidate(const ParsedOptions& options, CommandContext& ctx) {
+  const struct {
+    std::string settings, issue, count, db, out;
+    bool stats;
+  } o{options.Value("settings"), options.Value("issue"), options.Value("count"),
+      options.Value("db"),       options.Value("out"),   options.Has("stats")};
+  const std::optional<std::int64_t> issue = text::ParseDecimal<std::int64_t>(o.issue);
+  const std::optional<int> count = text::ParseDecimal<int>(o.count);
   if (!issue || !count || *count < 0) {
     ctx.err << "kelto validate: the issue and the count must be whole numbers (count 0 or more)\n";
     return 2;
@@ -136,7 +132,7 @@ int RunValidate(CommandContext& ctx) {
     }
     summary = written.summary;
   } else {
-    StreamSink sink(ctx.out);
+    TerminalSink sink(ctx.out);
     summary = WriteReport(sink, plan, *drawn, *issue, *count);
   }
   if (!summary.notice.empty()) ctx.err << summary.notice << '\n';
@@ -144,4 +140,5 @@ int RunValidate(CommandContext& ctx) {
   return 0;
 }
 
+}  // namespace
 }  // namespace kelto::cli

@@ -4,12 +4,28 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/soft_info.h"
 #include "launcher/refresher.h"
 #include "workbench/update/draw_statements.h"
+
+// libFuzzer's default input length (4 KB) nests a thousand elements at most; a stack-breaking
+// answer needs tens of thousands. Unless the run sets its own -max_len, this one applies.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i)
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+  static std::vector<char*> args(*argv, *argv + *argc);
+  static char max_len[] = "-max_len=300000";
+  args.insert(args.begin() + 1, max_len);
+  args.push_back(nullptr);
+  *argc += 1;
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

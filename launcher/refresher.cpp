@@ -28,6 +28,29 @@ std::string TextOf(pugi::xml_node node) {
   return text;
 }
 
+// A version description is a few levels deep. Deeper nesting is refused before the recursive walk
+// below, so a hostile description cannot overflow the stack or make the text joins quadratic.
+constexpr int kMaxDepth = 32;
+
+bool DeeperThan(pugi::xml_node root, int limit) {
+  int depth = 0;
+  pugi::xml_node at = root;
+  while (at) {
+    if (at.first_child()) {
+      at = at.first_child();
+      if (++depth > limit) return true;
+      continue;
+    }
+    while (at != root && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at == root) break;
+    at = at.next_sibling();
+  }
+  return false;
+}
+
 void Walk(pugi::xml_node node, std::vector<std::string>& entries) {
   if (node.type() != pugi::node_element) return;
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -54,7 +77,7 @@ TRefresher TRefresher::Fetch(const std::string& url) {
 
 TRefresher::TRefresher(std::string_view xml) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(xml.data(), xml.size())) return;
+  if (!doc.load_buffer(xml.data(), xml.size()) || DeeperThan(doc, kMaxDepth)) return;
   Walk(doc.document_element(), entries_);
   if (!entries_.empty()) newest_version_ = std::string(ValueOf(entries_.front()));
 }

@@ -15,7 +15,7 @@ class TRefresher {
   static constexpr const char* kUpdatePath = "/SoftConfig/PL3ZRNUpdate.XML";
 
   // Fetches and walks the description at `url`. Any failure (no address, no network, a malformed
-  // document) is swallowed and leaves the newest version empty.
+  // or absurdly nested document) is swallowed and leaves the newest version empty.
   static TRefresher Fetch(const std::string& url);
 
   // Walks a description already in hand.

@@ -6,22 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
+#include "tests/cli/kelto_run.h"
 
 namespace kelto::cli {
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
+using Result = KeltoRun;
 
-Result Analyze(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  int code = RunAnalyze(ctx);
-  return {code, out.str(), err.str()};
-}
+Result Analyze(std::vector<std::string> args) { return Kelto("analyze", std::move(args)); }
 
 // Worked out by hand from the digit classes, the code-distance formula and the type rules.
 const char kAnalyze135[] =

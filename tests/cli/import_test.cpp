@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
 #include "database/database_path.h"
 #include "database/sql_query.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 #include "workbench/update/characteristics_db.h"
 
@@ -19,17 +19,9 @@ namespace {
 using kelto::testing::TempDrawDatabase;
 using V = std::vector<std::string>;
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Import(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunImport(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Import(std::vector<std::string> args) { return Kelto("import", std::move(args)); }
 
 std::string Write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -128,12 +120,7 @@ TEST(ImportCommandTest, AnSqliteFileWithOtherTablesAndNoDrawTableIsRefused) {
   EXPECT_EQ(Import({csv, "--db", empty.string()}).code, 0);
 }
 
-Outcome Analyze(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunAnalyze(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Analyze(std::vector<std::string> args) { return Kelto("analyze", std::move(args)); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -235,9 +222,8 @@ TEST(ImportCommandTest, AnalyzeRefusesADatabaseItCannotRead) {
 // The shipped history: counts, the open next issue, characteristics worked out by hand from the
 // file, and a sample of every draw checked against the issue forms.
 TEST(ImportCommandTest, TheSharedDrawHistory) {
-  const std::filesystem::path csv =
-      std::filesystem::path(KELTO_SHARED_DATA_DIR) / "pl3_history.csv";
-  if (!std::filesystem::exists(csv)) GTEST_SKIP() << "no " << csv;
+  const std::filesystem::path csv = std::filesystem::path(KELTO_DATA_DIR) / "pl3_history.csv";
+  ASSERT_TRUE(std::filesystem::exists(csv)) << csv;
   TempDrawDatabase db;
   const Outcome r = Import({csv.string()});
   ASSERT_EQ(r.code, 0) << r.err;

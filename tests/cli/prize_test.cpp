@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
 #include "common/quoted_input.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
@@ -23,8 +23,10 @@ class PrizeCommandTest : public ::testing::Test {
   int Run(std::vector<std::string> args) {
     out_.str("");
     err_.str("");
-    CommandContext ctx{std::move(args), out_, err_};
-    return RunPrize(ctx);
+    const KeltoRun r = Kelto("prize", std::move(args));
+    out_.str(r.out);
+    err_.str(r.err);
+    return r.code;
   }
 
   kelto::testing::TempDrawDatabase db_;

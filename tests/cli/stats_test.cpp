@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
-#include "cli/run_command.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
@@ -14,17 +13,9 @@ namespace {
 
 using kelto::testing::TempDrawDatabase;
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Stats(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunCommand({"stats", "", "", RunStats}, ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Stats(std::vector<std::string> args) { return Kelto("stats", std::move(args)); }
 
 bool HasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
@@ -49,11 +40,17 @@ TEST(StatsCommandTest, PrintsTheOmissionsAndTablesOfTheWindow) {
 
 TEST(StatsCommandTest, RefusesBadArgumentsAndAMissingDatabase) {
   TempDrawDatabase db;
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--window", "0"}, {"--window", "x"}, {"--window", "12abc"}, {"--window"}, {"extra"}}) {
+  const std::pair<std::vector<std::string>, std::string> bad[] = {
+      {{"--window", "0"}, "--window takes 1 to 100000 or all"},
+      {{"--window", "x"}, "--window takes 1 to 100000 or all"},
+      {{"--window", "12abc"}, "--window takes 1 to 100000 or all"},
+      {{"--window"}, "missing value after '--window'"},
+      {{"extra"}, "unexpected argument 'extra'"},
+  };
+  for (const auto& [args, reason] : bad) {
     const Outcome r = Stats(args);
     EXPECT_EQ(r.code, 2) << args[0];
-    EXPECT_EQ(r.err, "usage: kelto stats [--window N] [--db PATH]\n");
+    EXPECT_EQ(r.err, "kelto stats: " + reason + "; usage: kelto stats [--window N] [--db PATH]\n");
   }
   Outcome r = Stats({"--db", (db.dir() / "none.db").string()});
   EXPECT_EQ(r.code, 2);

@@ -70,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Description("1.2", "<IsNecessaryUpdate>True</IsNecessaryUpdate>"), 2},
         VersionCase{"not_xml", "1.0", "not xml at all", 0}, VersionCase{"empty", "1.0", "", 0}));
 
+// Nesting is bounded: a few levels of wrapping are read, a stack-breaking depth is refused whole.
+TEST(RefresherTest, AbsurdlyNestedDescriptionIsRefusedNotRecursed) {
+  auto nested = [](int depth, const std::string& inner) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<Version>";
+    xml += inner;
+    for (int i = 0; i < depth; ++i) xml += "</Version>";
+    return xml;
+  };
+  TRefresher shallow("<Root>" + nested(8, "<NewVersion>2.0</NewVersion>") + "</Root>");
+  EXPECT_EQ(shallow.newest_version(), "2.0");
+  EXPECT_EQ(shallow.entries().size(), 9u);
+  TRefresher deep("<Root>" + nested(200000, "<NewVersion>2.0</NewVersion>") + "</Root>");
+  EXPECT_TRUE(deep.entries().empty());
+  EXPECT_EQ(deep.CheckVersion("1.0"), 0);
+}
+
 TEST(RefresherTest, UnreachableServerMeansNoUpdate) {
   TRefresher closed = TRefresher::Fetch("http://127.0.0.1:1/SoftConfig/PL3ZRNUpdate.XML");
   EXPECT_EQ(closed.newest_version(), "");

@@ -83,6 +83,66 @@ class SilentSite {
   int port_ = 0;
 };
 
+// A site that answers each connection with bytes of its own making, for answers no HTTP library
+// would send: `answer` gets the socket and the request's method after its head was read, and
+// writes what it likes. Connections are taken one at a time.
+class RawHttpSite {
+ public:
+  using Answer = std::function<void(int fd, const std::string& method)>;
+
+  explicit RawHttpSite(Answer answer) : answer_(std::move(answer)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 8);
+    socklen_t size = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      for (int client; (client = accept(fd_, nullptr, nullptr)) >= 0; close(client)) {
+        std::string head;
+        char c;
+        while (head.find("\r\n\r\n") == std::string::npos && recv(client, &c, 1, 0) == 1) head += c;
+        answer_(client, head.substr(0, head.find(' ')));
+      }
+    });
+  }
+  // Answers every request with `status_line`, a length and, for a GET, `body`.
+  static Answer Fixed(std::string status_line, std::string body) {
+    return [status_line = std::move(status_line), body = std::move(body)](
+               int fd, const std::string& method) {
+      const std::string text = status_line + "\r\nContent-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\n\r\n" + (method == "GET" ? body : "");
+      send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    };
+  }
+  // A HEAD gets 200 OK; a GET gets an answer that never ends, sent as fast as it is read.
+  static Answer Endless() {
+    return [](int fd, const std::string& method) {
+      const std::string head = method == "GET" ? "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
+                                               : "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+      send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+      const std::string chunk(method == "GET" ? 1 << 20 : 0, 'x');
+      while (!chunk.empty() && send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+      }
+    };
+  }
+  ~RawHttpSite() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  Answer answer_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 // A loopback address where nothing listens: a port that was free a moment ago.
 inline std::string RefusingUrl() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -27,6 +27,14 @@ int Number(std::string_view text, std::size_t& pos, std::size_t max_digits) {
   return n == 0 ? -1 : value;
 }
 
+// "html", "HTML", "xhtml:html": the root of a web page, whatever its case or namespace prefix.
+bool IsWebPageRoot(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  if (colon != std::string_view::npos) name.remove_prefix(colon + 1);
+  return name.size() == 4 && Lower(name[0]) == 'h' && Lower(name[1]) == 't' &&
+         Lower(name[2]) == 'm' && Lower(name[3]) == 'l';
+}
+
 bool IsSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
 // How an element's attributes fill the three roles.
@@ -75,10 +83,20 @@ bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) con
 
 bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,
                            DrawStatementList& list, std::string& error) {
-  if (node.type() != pugi::node_element) return true;
-  if (node.first_attribute() && !StatementOf(node, exists, list, error)) return false;
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (!CollectDrawStatements(child, exists, list, error)) return false;
+  // The nesting depth is the sender's choice, so the walk keeps its place in the tree itself
+  // instead of on this thread's stack.
+  pugi::xml_node at = node;
+  while (at) {
+    if (at.type() == pugi::node_element) {
+      if (at.first_attribute() && !StatementOf(at, exists, list, error)) return false;
+      if (at.first_child()) {
+        at = at.first_child();
+        continue;
+      }
+    }
+    while (at != node && !at.next_sibling()) at = at.parent();
+    if (at == node) break;
+    at = at.next_sibling();
   }
   return true;
 }
@@ -92,7 +110,14 @@ bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawSt
             std::to_string(parsed.offset) + "）";
     return false;
   }
-  return CollectDrawStatements(doc.document_element(), exists, list, error);
+  // A web page in place of the answer (a maintenance notice, a login form) is no draw list, even
+  // when it parses as XML and carries no attribute that could be read as a draw.
+  const pugi::xml_node root = doc.document_element();
+  if (IsWebPageRoot(root.name())) {
+    error = "返回的内容是网页（<" + std::string(root.name()) + ">），不是开奖数据";
+    return false;
+  }
+  return CollectDrawStatements(root, exists, list, error);
 }
 
 std::string LeadingDrawDate(std::string_view draw_time) {

@@ -27,13 +27,14 @@ using DrawStatementList = std::set<std::string, CaseInsensitiveLess>;
 // The existence test: whether the draw table has a row for `issue` (a decimal number).
 using IssueExists = std::function<bool(std::string_view issue)>;
 
-// Adds the statements of `node` and its descendants. False, with the reason in `error` (shown to
-// the user), at the first element that cannot be stored; `list` is then incomplete.
+// Adds the statements of `node` and its descendants, at any nesting depth. False, with the reason
+// in `error` (shown to the user), at the first element that cannot be stored; `list` is then
+// incomplete.
 bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,
                            DrawStatementList& list, std::string& error);
 
 // Parses `xml` and collects from its document element. A text that is not well-formed XML is
-// refused too.
+// refused too, and so is a web page (a document element named html in any case or namespace).
 bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawStatementList& list,
                          std::string& error);
 

@@ -5,14 +5,15 @@ namespace kelto {
 HtmlSource fnGetHtmlSource(const std::string& url, http::Timeouts timeouts) {
   HtmlSource source;
   const http::Response head = http::Head(url, timeouts);
-  // An error status (4xx, 5xx) fails the request like a lost connection does; any other answer
-  // without "200 OK" means the service has no data for the address.
+  // An error status (4xx, 5xx) fails the request like a lost connection does; any other status but
+  // 200 means the service has no data for the address. The number is judged, not the reason text:
+  // HTTP/2 sends none, and "200 Ok" or an empty reason mean the same.
   if (!head.ok || head.status >= 400) {
     source.message = kCannotFetch;
     source.detail = head.ok ? head.status_line : head.error;
     return source;
   }
-  if (head.status_line.find("200 OK") == std::string::npos) {
+  if (head.status != 200) {
     source.message = kNoServerData;
     source.detail = head.status_line;
     return source;

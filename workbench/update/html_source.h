@@ -17,9 +17,10 @@ struct HtmlSource {
 inline constexpr const char* kNoServerData = "服务器数据不存在！";
 inline constexpr const char* kCannotFetch = "暂时无法获取最新数据，请稍后再试！";
 
-// A HEAD request first; only when its status line contains "200 OK" the page is fetched with GET.
-// A network failure, a time-out or an error status (4xx, 5xx) of either request gives kCannotFetch;
-// a HEAD answer of another status without "200 OK" (204, say) gives kNoServerData.
+// A HEAD request first; only when its status is 200 the page is fetched with GET. A network
+// failure, a time-out, an answer over http::kMaxAnswerBytes or an error status (4xx, 5xx) of
+// either request gives kCannotFetch; a HEAD answer of another status (204, say) gives
+// kNoServerData.
 HtmlSource fnGetHtmlSource(const std::string& url, http::Timeouts timeouts = {});
 
 }  // namespace kelto

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/command.h"
 #include "common/quoted_input.h"
 #include "common/text_file.h"
 #include "database/draw_history_reader.h"
 #include "engine/statistic_expansion.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 #include "workbench/filterrun/filter_run.h"
 #include "workbench/settings/settings_session.h"
@@ -24,8 +24,10 @@ class FilterCommandTest : public ::testing::Test {
   int Run(Lines args) {
     out.str("");
     err.str("");
-    cli::CommandContext ctx{std::move(args), out, err};
-    return cli::RunFilter(ctx);
+    const cli::KeltoRun r = cli::Kelto("filter", std::move(args));
+    out.str(r.out);
+    err.str(r.err);
+    return r.code;
   }
   fs::path Write(const std::string& name, const Lines& lines) {
     const fs::path p = db.dir() / name;
@@ -77,12 +79,12 @@ TEST_F(FilterCommandTest, GivesTheSurvivorsTheWorkbenchWouldShow) {
   ASSERT_TRUE(history);
   RunFilter(selection, panel, *history, prompter);
   std::string expected;
-  for (const std::string& bet : selection.bets()) expected += bet + "\r\n";
+  for (const std::string& bet : selection.bets()) expected += bet + "\n";
   EXPECT_EQ(out.str(), expected);
   // Sums 10-12 with tails 1, 3 or 5 are 11 only; the hundreds 0 kill is tolerated once.
-  EXPECT_NE(out.str().find("029\r\n"), std::string::npos);
-  EXPECT_NE(out.str().find("911\r\n"), std::string::npos);
-  EXPECT_EQ(out.str().find("127\r\n"), std::string::npos);
+  EXPECT_NE(out.str().find("029\n"), std::string::npos);
+  EXPECT_NE(out.str().find("911\n"), std::string::npos);
+  EXPECT_EQ(out.str().find("127\n"), std::string::npos);
   EXPECT_EQ(err.str(), "");
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "tests/cli/kelto_run.h"
 #include "tests/support/draw_database_fixture.h"
 
 namespace kelto::cli {
@@ -17,17 +17,9 @@ namespace {
 
 using kelto::testing::TempDrawDatabase;
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = KeltoRun;
 
-Outcome Validate(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  CommandContext ctx{std::move(args), out, err};
-  const int code = RunValidate(ctx);
-  return {code, out.str(), err.str()};
-}
+Outcome Validate(std::vector<std::string> args) { return Kelto("validate", std::move(args)); }
 
 class ValidateCommandTest : public ::testing::Test {
  protected:
@@ -67,9 +59,15 @@ TEST_F(ValidateCommandTest, TheReportGoesToTheFileOrToStandardOutput) {
   EXPECT_EQ(r.err.substr(0, 8), "draws 3,");
   std::string bytes;
   ASSERT_TRUE(text::ReadFileBytes(out, bytes));
+  EXPECT_NE(bytes.find("charset=gb2312"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+  // The terminal gets the same page in UTF-8 with LF line ends, and the page says so.
+  std::string expected = text::GbkToUtf8(bytes);
+  expected.replace(expected.find("charset=gb2312"), 14, "charset=utf-8");
+  std::erase(expected, '\r');
   r = Validate(Args({}));
-  EXPECT_EQ(r.out, bytes);
-  EXPECT_NE(text::GbkToUtf8(bytes).find("2024001-473"), std::string::npos);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_NE(r.out.find("2024001-473"), std::string::npos);
 }
 
 TEST_F(ValidateCommandTest, BadArgumentsAndMissingFilesExitWithTwoAndOneLine) {
