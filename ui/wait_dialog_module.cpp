@@ -7,8 +7,8 @@
 namespace kelto::ui {
 
 WaitDialog* OpenWaitDialog(WaitModule which, QWidget* parent) {
-  static constexpr const ModuleSpec* kModules[] = {
-      &manifest::kFilterWait, &manifest::kUpdateWait, &manifest::kValidationWait};
+  static constexpr const ModuleSpec* kModules[] = {&manifest::kFilterWait, &manifest::kUpdateWait,
+                                                   &manifest::kValidationWait};
   const ModuleSpec& m = *kModules[static_cast<int>(which)];
   auto* entry =
       modules::FindEntryAs<WaitDialogEntry>(modules::ModulePath(m.folder, m.module), m.entry);

@@ -8,9 +8,9 @@
 #include "common/module_manifest.h"
 #include "workbench/selection/row_registry.h"
 
-// The workbench's view of the module manifest: which editor module each condition row's "设置" button
-// loads, the guide steps, and the registered messages by which their results come back. The menus
-// call the other modules by their manifest entries (kelto::manifest).
+// The workbench's view of the module manifest: which editor module each condition row's "设置"
+// button loads, the guide steps, and the registered messages by which their results come back. The
+// menus call the other modules by their manifest entries (kelto::manifest).
 namespace kelto {
 
 // A condition row's editor module with one of its message families: base, cancel, null. Built from

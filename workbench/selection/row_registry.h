@@ -24,9 +24,9 @@ enum class RowGroup { kA = 0, kB, kK, kD, kE, kF };
 inline constexpr int kRowCount = 32;
 inline constexpr int kGroupCount = 6;
 
-// The editor module a condition row's "设置" button opens: its entry in the module manifest (module,
-// entry, kind, message families), and for a row's second editor what the menu under the row's
-// "设置" button calls it (the row's own editor is called by the row's key).
+// The editor module a condition row's "设置" button opens: its entry in the module manifest
+// (module, entry, kind, message families), and for a row's second editor what the menu under the
+// row's "设置" button calls it (the row's own editor is called by the row's key).
 struct RowEditor : ModuleSpec {
   std::string_view caption;
 };

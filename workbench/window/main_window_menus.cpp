@@ -70,9 +70,8 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(bet, QStringLiteral("打印预览"), [this] { PreviewPrint(); });
   Item(bet, QStringLiteral("打印到PDF"), [this] { PrintToPdf(); });
   Item(bet, QStringLiteral("输出文本"), [this] { SaveBetListText(); });
-  Item(bet, QStringLiteral("倍投计算器"), [this] {
-    HostModule([&] { return CallModule(manifest::kStakeCalculator, &host_); });
-  });
+  Item(bet, QStringLiteral("倍投计算器"),
+       [this] { HostModule([&] { return CallModule(manifest::kStakeCalculator, &host_); }); });
   bet->addSeparator();
   Item(bet, QStringLiteral("合并投注"), [this] {
     selection_.Merge();
@@ -107,14 +106,12 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(
       charts, QStringLiteral("中奖查询"), [this] { PrizeQuery(); }, QKeySequence(Qt::Key_F3));
   // The statistics are computed from the local draws by the sCharts module.
-  Item(charts, QStringLiteral("历史数据统计"), [this] {
-    HostModule([&] { return CallModule(manifest::kHistoryStatistics, &host_); });
-  });
+  Item(charts, QStringLiteral("历史数据统计"),
+       [this] { HostModule([&] { return CallModule(manifest::kHistoryStatistics, &host_); }); });
   Item(charts, QStringLiteral("数据对比"),
        [this] { HostModule([&] { return CallCompare(&host_, selection_.bet_list()); }); });
-  Item(charts, QStringLiteral("图表统计"), [this] {
-    HostModule([&] { return CallModule(manifest::kTrendCharts, &host_); });
-  });
+  Item(charts, QStringLiteral("图表统计"),
+       [this] { HostModule([&] { return CallModule(manifest::kTrendCharts, &host_); }); });
 
   QMenu* tools = menu_bar_->addMenu(QStringLiteral("系统工具(&S)"));
   Item(tools, QStringLiteral("记事本"), [this] {
@@ -139,9 +136,8 @@ void TKelto3DMianFrm::BuildMenus() {
        [this] { OpenVendorPage(VendorSite::kForum, "/Showforum-16.aspx"); });
   Item(help, QStringLiteral("Kelto论坛"), [this] { OpenVendorPage(VendorSite::kForum, "/"); });
   help->addSeparator();
-  Item(help, QStringLiteral("关于..."), [this] {
-    HostModule([&] { return CallModule(manifest::kAboutBox, &host_); });
-  });
+  Item(help, QStringLiteral("关于..."),
+       [this] { HostModule([&] { return CallModule(manifest::kAboutBox, &host_); }); });
 
   // Shortcuts work while any control of the window has focus.
   for (QAction* action : menu_bar_->findChildren<QAction*>()) {
