@@ -24,9 +24,32 @@ void* FindOrTell(const std::filesystem::path& path, std::string_view entry_name)
   return lookup.entry;
 }
 
+// The entries that take the application first, and what goes with it.
+bool CallableHere(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kApplication:
+    case EntryKind::kModalResult:
+    case EntryKind::kApplicationCount:
+    case EntryKind::kApplicationIssue:
+    case EntryKind::kIssueApplication:
+      return true;
+    case EntryKind::kMainForm:  // the launcher's
+    case EntryKind::kPrize:     // CallPrize, CallCompare: they hand over the bet list
+    case EntryKind::kCompare:
+    case EntryKind::kWaitDialog:  // ui/wait_dialog_module
+      break;
+  }
+  return false;
+}
+
 bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue) {
   g_failure.clear();
   const std::filesystem::path path = modules::ModulePath(spec.folder, spec.module);
+  if (!CallableHere(spec.kind)) {
+    g_failure =
+        "模块 " + path.string() + " 的入口 " + std::string(spec.entry) + " 不能从这里调用。";
+    return false;
+  }
   void* entry = FindOrTell(path, spec.entry);
   if (!entry) return false;
   switch (spec.kind) {
@@ -57,13 +80,9 @@ bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue)
       reinterpret_cast<TextApplicationEntry*>(entry)(&arg, host);
       return true;
     }
-    case EntryKind::kMainForm:
-    case EntryKind::kPrize:
-    case EntryKind::kCompare:
-    case EntryKind::kWaitDialog:
-      break;  // called by their own hosts, with arguments of their own
+    default:
+      break;  // refused above
   }
-  g_failure = "模块 " + path.string() + " 的入口 " + std::string(spec.entry) + " 不能从这里调用。";
   return false;
 }
 

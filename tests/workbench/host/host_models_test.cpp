@@ -234,6 +234,10 @@ TEST(ModuleCalls, MissingModulesAreSilentAndAnEmptyListIsRefused) {
   HostApplication host;
   EXPECT_FALSE(CallRowModule(*FindRowModule(18), &host, "2024001"));
   EXPECT_FALSE(CallCheckOut(&host, "2024001"));
+  // An entry that wants more than the application (the bet list) is refused before any loading.
+  EXPECT_FALSE(CallModule(manifest::kPrizeLookup, &host));
+  EXPECT_NE(ModuleCallFailure().find("GetPrizeFormClass 不能从这里调用"), std::string::npos)
+      << ModuleCallFailure();
   EXPECT_FALSE(CallPrize(&host, BetList({"123"}), prompter));
   EXPECT_TRUE(prompter.prompts().empty());
 
