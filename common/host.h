@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class QApplication;
 class QWidget;
 class QIcon;
@@ -13,6 +16,9 @@ struct HostApplication {
   QApplication* application = nullptr;
   QWidget* main_window = nullptr;  // may be null (the launcher before the workbench shows)
   const QIcon* icon = nullptr;     // may be null
+  // The workbench's current bet list, which the filter editors' previews count; it stays the
+  // host's and lives as long as the host. May be null (no list at hand).
+  const std::vector<std::string>* bets = nullptr;
 };
 
 }  // namespace kelto

@@ -10,8 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/module_contract.h"
+#include "common/program_folder.h"
 #include "engine/indicators.h"
-#include "prize/core/prize_query.h"
 #include "ui/message_box_prompter.h"
 
 namespace kelto::prize {
@@ -41,6 +42,7 @@ Tfprize::Tfprize(const std::vector<std::string>* bets, QWidget* parent, Prompter
   BuildLayout();
   ResetGrid();
   table_ = LoadIssueTable();
+  list_type_ = CommittedBetType(ProgramFolder() / kTempSettingsName);
   for (const std::string& issue : table_.issues) issue_list_->addItem(Qs(issue));
   if (!table_.issues.empty()) {
     issue_list_->setCurrentIndex(0);
@@ -147,7 +149,7 @@ void Tfprize::CheckPrizes(int view) {
     return;
   }
   static const std::vector<std::string> kNoBets;
-  const PrizeReport report = prize::CheckPrizes(bets_ ? *bets_ : kNoBets, drawn, view);
+  const PrizeReport report = prize::CheckPrizes(bets_ ? *bets_ : kNoBets, drawn, view, list_type_);
   grid_->setRowCount(static_cast<int>(report.rows.size()));
   for (int r = 0; r < static_cast<int>(report.rows.size()); ++r) {
     const PrizeRow& row = report.rows[r];

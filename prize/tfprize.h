@@ -7,6 +7,7 @@
 
 #include "common/prompter.h"
 #include "prize/core/issue_table.h"
+#include "prize/core/prize_query.h"
 
 class QComboBox;
 class QPushButton;
@@ -43,6 +44,9 @@ class Tfprize : public QDialog {
   std::unique_ptr<Prompter> own_prompter_;
   Prompter& prompter_;
   IssueTable table_;
+  // The bet type of the setup the workbench committed before opening the window: the summary also
+  // says what the list pays as that type.
+  std::optional<ListBetType> list_type_;
 
   QComboBox* view_list_ = nullptr;
   QComboBox* issue_list_ = nullptr;

@@ -36,7 +36,17 @@ QPushButton* MakeButton(const char* caption, const char* name, QWidget* parent,
   return button;
 }
 
+const std::vector<std::string>* g_host_bets = nullptr;
+
 }  // namespace
+
+HostBetList::HostBetList(const HostApplication* host) : previous_(g_host_bets) {
+  g_host_bets = host ? host->bets : nullptr;
+}
+
+HostBetList::~HostBetList() { g_host_bets = previous_; }
+
+const std::vector<std::string>* HostBetList::Current() { return g_host_bets; }
 
 QWidget* WorkbenchWindow() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -163,8 +173,8 @@ void EditorFrame::StartUp() {
   const std::filesystem::path temp = ProgramFolder() / kTempSettingsName;
   std::error_code ec;
   if (std::filesystem::exists(temp, ec)) {
-    preview_bets_ = BetPreview::FromSettingsFile(temp);
-    if (LoadEntryFrom(temp)) SetLoadedStatus();
+    preview_bets_ = BetPreview::FromSettingsFile(temp, HostBetList::Current());
+    if (LoadEntryFrom(temp, TempKey())) SetLoadedStatus();
   }
   RefreshPreview();
 }
@@ -175,7 +185,8 @@ void EditorFrame::RefreshPreview() {
   const std::size_t kept = rows.empty()
                                ? preview_bets_.bet_count()
                                : preview_bets_.Kept(HandOverText(Band(), rows), info_.test);
-  preview_->setText(QString::fromStdString(BetPreview::Caption(preview_bets_.bet_count(), kept)));
+  preview_->setText(QString::fromStdString(
+      BetPreview::Caption(preview_bets_.bet_count(), kept, preview_bets_.source())));
 }
 
 std::vector<std::string> EditorFrame::Rows() const {
@@ -202,11 +213,15 @@ void EditorFrame::ShowFileError(const std::string& error) {
   prompter().Tell(error, kApplicationTitle, PromptIcon::kError);
 }
 
-bool EditorFrame::LoadEntryFrom(const std::filesystem::path& path) {
+const std::string& EditorFrame::TempKey() const {
+  return info_.temp_key.empty() ? info_.caption : info_.temp_key;
+}
+
+bool EditorFrame::LoadEntryFrom(const std::filesystem::path& path, const std::string& key) {
   list_->clear();
   FilterEntryContent content;
   std::string error;
-  if (!LoadFilterEntryFile(path, info_.caption, content, error)) {
+  if (!LoadFilterEntryFile(path, key, content, error)) {
     ShowFileError(error);
     return false;
   }
@@ -223,9 +238,9 @@ bool EditorFrame::LoadEntryFrom(const std::filesystem::path& path) {
   return true;
 }
 
-bool EditorFrame::SaveEntryTo(const std::filesystem::path& path) {
+bool EditorFrame::SaveEntryTo(const std::filesystem::path& path, const std::string& key) {
   std::string error;
-  if (SaveFilterEntryFile(path, info_.caption, Band(), Rows(), error)) return true;
+  if (SaveFilterEntryFile(path, key, Band(), Rows(), error)) return true;
   ShowFileError(error);
   return false;
 }
@@ -267,7 +282,7 @@ void EditorFrame::Confirm() {
   file_map_.Close();
   // Without a block the confirm still goes on: the workbench then finds no block, or an old one.
   if (!file_map_.Open()) prompter().Tell("文件映射创建失败！");
-  if (!SaveEntryTo(ProgramFolder() / kTempSettingsName)) return;
+  if (!SaveEntryTo(ProgramFolder() / kTempSettingsName, TempKey())) return;
   const std::vector<std::string> rows = Rows();
   if (!rows.empty()) {
     file_map_.Fill(info_.caption, Band(), rows);
@@ -296,7 +311,7 @@ void EditorFrame::Help() {
 void EditorFrame::SaveFile() {
   if (std::optional<std::string> path = files().AskSavePath(
           {}, (ProgramFolder() / "Schemas").string(), info_.caption, kSettingsFilter, {}))
-    SaveEntryTo(*path);
+    SaveEntryTo(*path, info_.caption);
 }
 
 void EditorFrame::LoadFile() {
@@ -309,7 +324,7 @@ void EditorFrame::LoadFile() {
   upper_->setValue(0);
   lower_->setEnabled(false);
   upper_->setEnabled(false);
-  LoadEntryFrom(*path);
+  LoadEntryFrom(*path, info_.caption);
   SetLoadedStatus();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/host.h"
 #include "editors/frame/editor_services.h"
 #include "editors/frame/file_map.h"
 #include "editors/frame/filter_entry.h"
@@ -27,7 +28,11 @@ class QSpinBox;
 namespace kelto::editors {
 
 struct EditorInfo {
-  std::string caption;       // also the section key, e.g. "合值过滤"
+  std::string caption;  // also the section key, e.g. "合值过滤"
+  // The key of the editor's entry in ~Temp.ksx: the row it fills. Empty: the caption. An editor
+  // that is a second editor of another row's ("组选过滤" of "直选过滤") names that row's key, or
+  // the workbench would never read what it confirms.
+  std::string temp_key;
   std::string message_base;  // e.g. "SummValue"; "Cancel" and "Null" are appended for the others
   std::string help_page;     // e.g. "chummage.html"
   std::string help_caption = "帮助";
@@ -98,8 +103,8 @@ class EditorFrame : public QDialog {
 
   // Fills list and band from the settings file at `path` (the list is cleared first). False when
   // the file could not be read; the user has been told.
-  bool LoadEntryFrom(const std::filesystem::path& path);
-  bool SaveEntryTo(const std::filesystem::path& path);
+  bool LoadEntryFrom(const std::filesystem::path& path, const std::string& key);
+  bool SaveEntryTo(const std::filesystem::path& path, const std::string& key);
   void ShowFileError(const std::string& error);
 
   void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +112,7 @@ class EditorFrame : public QDialog {
 
  private:
   void BuildSharedWidgets();
+  const std::string& TempKey() const;
   void PostMessage(int id);
 
   EditorInfo info_;
@@ -129,6 +135,20 @@ class EditorFrame : public QDialog {
   QWidget* list_panel_ = nullptr;
   QWidget* list_buttons_ = nullptr;
   QWidget* bottom_row_ = nullptr;
+};
+
+// While an editor's entry runs: the bet list of the host that called it (HostApplication::bets),
+// which the preview counts. Null outside an entry and for a host without a list.
+class HostBetList {
+ public:
+  explicit HostBetList(const HostApplication* host);
+  ~HostBetList();
+  HostBetList(const HostBetList&) = delete;
+  HostBetList& operator=(const HostBetList&) = delete;
+  static const std::vector<std::string>* Current();
+
+ private:
+  const std::vector<std::string>* previous_;
 };
 
 // The workbench's window, to which the messages are posted; null when it is not there (the

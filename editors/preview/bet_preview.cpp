@@ -20,8 +20,9 @@ std::int64_t IssueNumber(std::string_view issue) {
 BetPreview::BetPreview()
     : context_(std::make_unique<RunContext>(0, std::span<const DrawRecord>{})) {}
 
-BetPreview::BetPreview(std::vector<std::string> bets, std::int64_t issue, DrawHistory earlier)
-    : bets_(std::move(bets)), issue_(issue), earlier_(std::move(earlier)) {
+BetPreview::BetPreview(std::vector<std::string> bets, std::int64_t issue, DrawHistory earlier,
+                       BetSource source)
+    : bets_(std::move(bets)), source_(source), issue_(issue), earlier_(std::move(earlier)) {
   context_ = std::make_unique<RunContext>(issue_, earlier_.all());
 }
 
@@ -29,7 +30,8 @@ BetPreview::~BetPreview() = default;
 BetPreview::BetPreview(BetPreview&&) noexcept = default;
 BetPreview& BetPreview::operator=(BetPreview&&) noexcept = default;
 
-BetPreview BetPreview::FromSettingsFile(const std::filesystem::path& settings) {
+BetPreview BetPreview::FromSettingsFile(const std::filesystem::path& settings,
+                                        const std::vector<std::string>* bet_list) {
   std::vector<std::string> lines;
   if (!text::ReadTextFile(settings, lines)) return {};
   NumberSelection selection;
@@ -38,16 +40,24 @@ BetPreview BetPreview::FromSettingsFile(const std::filesystem::path& settings) {
   if (std::optional<std::string> issue = FindSettingsValue(lines, "投注期号"))
     selection.SetIssueList({*issue});
   ApplySettingsLines(lines, selection, panel);
-  const std::string& h = selection.selection(Position::kHundreds);
-  const std::string& t = selection.selection(Position::kTens);
-  const std::string& u = selection.selection(Position::kUnits);
-  if (h.empty() || t.empty() || u.empty() || !IsDigitText(h) || !IsDigitText(t) || !IsDigitText(u))
-    return {};
-  std::vector<std::string> bets = GenerateBets(h, t, u, selection.bet_type());
+  std::vector<std::string> bets;
+  BetSource source = BetSource::kBetList;
+  if (bet_list && !bet_list->empty()) {
+    bets = *bet_list;
+  } else {
+    source = BetSource::kSelection;
+    const std::string& h = selection.selection(Position::kHundreds);
+    const std::string& t = selection.selection(Position::kTens);
+    const std::string& u = selection.selection(Position::kUnits);
+    if (h.empty() || t.empty() || u.empty() || !IsDigitText(h) || !IsDigitText(t) ||
+        !IsDigitText(u))
+      return {};
+    bets = GenerateBets(h, t, u, selection.bet_type());
+  }
   const std::int64_t issue = IssueNumber(selection.issue());
   std::optional<DrawHistory> earlier;
   if (issue > 0) earlier = DrawHistoryReader().AllBefore(issue);
-  return BetPreview(std::move(bets), issue, earlier ? std::move(*earlier) : DrawHistory{});
+  return BetPreview(std::move(bets), issue, earlier ? std::move(*earlier) : DrawHistory{}, source);
 }
 
 std::size_t BetPreview::Kept(std::string_view condition_text, LineTest test) const {
@@ -59,8 +69,12 @@ std::size_t BetPreview::Kept(std::string_view condition_text, LineTest test) con
   return kept;
 }
 
-std::string BetPreview::Caption(std::size_t bets, std::size_t kept) {
-  return "当前号码 " + std::to_string(bets) + " 注，本行条件保留 " + std::to_string(kept) + " 注";
+std::string BetPreview::Caption(std::size_t bets, std::size_t kept, BetSource source) {
+  const char* which = source == BetSource::kBetList     ? "（投注列表）"
+                      : source == BetSource::kSelection ? "（按选号生成）"
+                                                        : "";
+  return "当前号码 " + std::to_string(bets) + " 注" + which + "，本行条件保留 " +
+         std::to_string(kept) + " 注";
 }
 
 }  // namespace kelto::editors

@@ -29,6 +29,7 @@ inline void RunRowEditor(const ModuleSpec& editor, HostApplication* host,
     if (text && editor.kind == EntryKind::kApplicationCount)
       max_count = text::ParseDecimal<int>(text::Trim(text->ToUtf8())).value_or(0);
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
+    const HostBetList bets(host);
     TRowConditionForm form(*builder, host ? host->main_window : nullptr, max_count);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.exec();

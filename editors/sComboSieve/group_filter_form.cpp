@@ -27,6 +27,9 @@ EditorInfo GroupInfo() {
   info.caption = "组选过滤";
   if (const RowEditor* editor = FindRowEditor("sComboSieve"))
     info.message_base = std::string(editor->messages.base);
+  // Its conditions are lines of the row it is opened from; its own .flr files keep its caption.
+  if (const FilterRowSpec* row = FindEditorRow("sComboSieve"))
+    info.temp_key = std::string(row->key);
   info.help_page = "group.html";
   info.max_bound = 32767;
   info.test = LineTest::kStraight;

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "common/text_file.h"
 #include "engine/prize_class.h"
+#include "workbench/settings/settings_format.h"
 
 namespace kelto::prize {
 namespace {
@@ -63,7 +65,36 @@ std::string AllPrizesSummary(const std::array<int, 6>& count) {
   return s;
 }
 
+std::string ListPrizeLine(const std::vector<std::string>& bets, std::string_view drawn,
+                          ListBetType type) {
+  return std::string(type == ListBetType::kDirect ? "按直选投注计" : "按组选投注计") + "：奖金 " +
+         std::to_string(ListPrize(bets, drawn, type)) + " 元\r";
+}
+
 }  // namespace
+
+int ListPrize(const std::vector<std::string>& bets, std::string_view drawn, ListBetType type) {
+  int money = 0;
+  for (const std::string& bet : bets) {
+    if (type == ListBetType::kDirect) {
+      if (bet == drawn) money += PrizeMoney(PrizeClass::kDirect);
+    } else if (IsGroup3Hit(bet, drawn)) {
+      money += PrizeMoney(PrizeClass::kGroupThree);
+    } else if (IsGroup6Hit(bet, drawn)) {
+      money += PrizeMoney(PrizeClass::kGroupSix);
+    }
+  }
+  return money;
+}
+
+std::optional<ListBetType> CommittedBetType(const std::filesystem::path& settings) {
+  std::vector<std::string> lines;
+  if (!text::ReadTextFile(settings, lines)) return std::nullopt;
+  const std::optional<std::string> type = FindSettingsValue(lines, "类型");
+  if (type == "1") return ListBetType::kDirect;
+  if (type == "2") return ListBetType::kGroup;
+  return std::nullopt;
+}
 
 std::string DrawnNumber(std::string_view hundreds, std::string_view tens, std::string_view units) {
   std::string drawn;
@@ -71,7 +102,8 @@ std::string DrawnNumber(std::string_view hundreds, std::string_view tens, std::s
   return drawn;
 }
 
-PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view drawn, int view) {
+PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view drawn, int view,
+                        std::optional<ListBetType> type) {
   if (view < 0 || view >= static_cast<int>(kViews.size())) view = 0;
   PrizeReport report;
   if (view == 0) {
@@ -83,6 +115,7 @@ PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view d
                              std::to_string(PrizeMoney(c))});
     }
     report.summary = AllPrizesSummary(count);
+    if (type) report.summary += ListPrizeLine(bets, drawn, *type);
     return report;
   }
 
@@ -99,6 +132,7 @@ PrizeReport CheckPrizes(const std::vector<std::string>& bets, std::string_view d
   }
   report.summary = std::string(kHeading) + std::string(kViews[view]) + ":" + std::to_string(count) +
                    "注;奖金:" + std::to_string(kMoney[view] * count) + "元\r\r\r";
+  if (type) report.summary += ListPrizeLine(bets, drawn, *type);
   return report;
 }
 

@@ -47,7 +47,11 @@ TEST(BetPreview, CountsWhatAFilterRunWithTheRowAloneLeaves) {
   }
   // No condition: everything stays.
   EXPECT_EQ(preview.Kept(" \r\n", LineTest::kSum), bets.size());
-  EXPECT_EQ(BetPreview::Caption(1000, 63), "当前号码 1000 注，本行条件保留 63 注");
+  EXPECT_EQ(BetPreview::Caption(1000, 63, BetSource::kSelection),
+            "当前号码 1000 注（按选号生成），本行条件保留 63 注");
+  EXPECT_EQ(BetPreview::Caption(456, 63, BetSource::kBetList),
+            "当前号码 456 注（投注列表），本行条件保留 63 注");
+  EXPECT_EQ(BetPreview::Caption(0, 0), "当前号码 0 注，本行条件保留 0 注");
 }
 
 TEST(BetPreview, TakesTheBetsFromTheSelectionAndBetTypeOfTheSettingsFile) {
@@ -69,6 +73,17 @@ TEST(BetPreview, TakesTheBetsFromTheSelectionAndBetTypeOfTheSettingsFile) {
   for (const std::string& bet : group_six) EXPECT_TRUE(IsGroupSix(bet)) << bet;
   // An incomplete selection generates nothing, as the workbench refuses to.
   EXPECT_TRUE(bets_of({"[投注信息]", "投注期号=2024013", "第一位(百)=1", "第二位(十)=2"}).empty());
+
+  // The workbench's list, when it holds bets, is what the preview judges, whatever the selection.
+  const Strings list = {"145", "541"};
+  EXPECT_EQ(BetPreview::FromSettingsFile(file, &list).bets(), list);
+  EXPECT_EQ(BetPreview::FromSettingsFile(file, &list).source(), BetSource::kBetList);
+  ASSERT_TRUE(text::WriteTextFile(file, direct));
+  EXPECT_EQ(BetPreview::FromSettingsFile(file, &list).bets(), list);
+  const Strings empty;
+  EXPECT_EQ(BetPreview::FromSettingsFile(file, &empty).bets(),
+            (Strings{"133", "134", "233", "234"}));
+  EXPECT_EQ(BetPreview::FromSettingsFile(file, &empty).source(), BetSource::kSelection);
   std::filesystem::remove(file);
   EXPECT_EQ(BetPreview::FromSettingsFile(file).bet_count(), 0u);
 }

@@ -81,7 +81,7 @@ TEST_F(GroupDialogTest, AddingAndChangingNeedNumbers) {
 
 TEST_F(GroupDialogTest, ClickingARowMergesItsNumbersAndSetsTheChoice) {
   ASSERT_TRUE(
-      text::WriteTextFile(Temp(), {"[投注信息]", "[过滤]", "组选过滤=D|组6:111;K|组6:222"}));
+      text::WriteTextFile(Temp(), {"[投注信息]", "[过滤]", "直选过滤=D|组6:111;K|组6:222"}));
   auto form = Open<TGroupFilter>();
   Import(*form, Scheme({"222"}));
   QListWidget* list = form->condition_list();
@@ -148,12 +148,16 @@ TEST_F(GroupDialogTest, ConfirmHandsTheConditionsOverAndLoadingKeepsTheNumbers) 
   EXPECT_EQ(Rows(form->condition_list()), (Strings{"K|组6:123,456"}));
   EXPECT_EQ(Rows(form->number_list()), (Strings{"123", "456"}));
   EXPECT_EQ(form->upper_bound()->value(), 2);
+  // Its own files keep its caption as the key.
+  const Strings saved = Lines(flr);
+  EXPECT_NE(std::find(saved.begin(), saved.end(), "组选过滤=E|0-2;K|组6:123,456"), saved.end());
 
   Press(form.get(), "confirmButton");
   EXPECT_EQ(Posted(), (Strings{"Group"}));
   EXPECT_EQ(HandedOver(), "E|0-2\r\nK|组6:123,456");
   const Strings temp = Lines(Temp());
-  EXPECT_NE(std::find(temp.begin(), temp.end(), "组选过滤=E|0-2;K|组6:123,456"), temp.end());
+  // In ~Temp.ksx the lines are the row's it was opened from, which the workbench reads back.
+  EXPECT_NE(std::find(temp.begin(), temp.end(), "直选过滤=E|0-2;K|组6:123,456"), temp.end());
 }
 
 }  // namespace

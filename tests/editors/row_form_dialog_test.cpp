@@ -87,19 +87,31 @@ TEST_F(EditorDialogTest, EveryEditorPreviewsTheCurrentBets) {
        "第三位(个)=5", "[投注类型]", "类型=1", "[过滤]", "和值过滤=K|和值为:10"}));
   auto form = Open<SumForm>();
   auto preview = [&form] { return form->preview_line()->text().toStdString(); };
-  EXPECT_EQ(preview(), "当前号码 20 注，本行条件保留 2 注");  // 145, 235
+  EXPECT_EQ(preview(), "当前号码 20 注（按选号生成），本行条件保留 2 注");  // 145, 235
   Tick(form.get(), "11")->setChecked(true);
   Press(form.get(), "addButton");  // and K|和值为:11: no bet has both sums
-  EXPECT_EQ(preview(), "当前号码 20 注，本行条件保留 0 注");
+  EXPECT_EQ(preview(), "当前号码 20 注（按选号生成），本行条件保留 0 注");
   form->tolerance_box()->setChecked(true);
   form->upper_bound()->setValue(1);
-  EXPECT_EQ(preview(), "当前号码 20 注，本行条件保留 4 注");  // sums 10 or 11
+  EXPECT_EQ(preview(), "当前号码 20 注（按选号生成），本行条件保留 4 注");  // sums 10 or 11
   Press(form.get(), "clearButton");
-  EXPECT_EQ(preview(), "当前号码 20 注，本行条件保留 20 注");
+  EXPECT_EQ(preview(), "当前号码 20 注（按选号生成），本行条件保留 20 注");
 
   // The existing editors show it too.
   auto totals = Open<TSumTailForm>();
-  EXPECT_EQ(totals->preview_line()->text().toStdString(), "当前号码 20 注，本行条件保留 20 注");
+  EXPECT_EQ(totals->preview_line()->text().toStdString(),
+            "当前号码 20 注（按选号生成），本行条件保留 20 注");
+
+  // Opened by a workbench that holds a bet list: that list is what is counted, and named.
+  const std::vector<std::string> list = {"145", "235", "105"};
+  const HostApplication host{qApp, nullptr, nullptr, &list};
+  {
+    const HostBetList scope(&host);
+    auto listed = Open<SumForm>();
+    EXPECT_EQ(listed->preview_line()->text().toStdString(),
+              "当前号码 3 注（投注列表），本行条件保留 2 注");
+  }
+  EXPECT_EQ(HostBetList::Current(), nullptr);
 }
 
 }  // namespace

@@ -174,7 +174,15 @@ TEST_F(WorkbenchEditorTest, APlainRowsEditorFiltersAsItsPreviewSaid) {
   EXPECT_EQ(RowText(kSumRow), "K|和值为:10,11");
   window_->Filter();
   EXPECT_EQ(GridBets(), (Strings{"145", "155", "235", "245"}));
-  EXPECT_EQ(preview, "当前号码 20 注，本行条件保留 4 注");
+  EXPECT_EQ(preview, "当前号码 20 注（投注列表），本行条件保留 4 注");
+
+  // After the run the editor counts the four bets the list holds, not the twenty of the digits.
+  Edit(kSumRow, [&preview](QWidget* dialog) {
+    preview = Find<QLabel>(dialog, "previewLine")->text().toStdString();
+    Find<QPushButton>(dialog, "exitButton")->click();
+  });
+  EXPECT_EQ(preview, "当前号码 4 注（投注列表），本行条件保留 4 注");
+  EXPECT_EQ(RowText(kSumRow), "K|和值为:10,11");
 }
 
 TEST_F(WorkbenchEditorTest, TheStraightRowOffersTheGroupEditorWhoseConditionsKeepGroupForms) {
@@ -206,6 +214,14 @@ TEST_F(WorkbenchEditorTest, TheStraightRowOffersTheGroupEditorWhoseConditionsKee
   QTest::mouseClick(window_->filter_tabs()->row(kStraightRow).settings, Qt::LeftButton);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   EXPECT_EQ(RowText(kStraightRow), "K|组6:541,552");
+  // The return to the window reloads ~Temp.ksx: the editor's lines are there under the row's key.
+  std::vector<std::string> temp;
+  ASSERT_TRUE(text::ReadTextFile(db_.dir() / "~Temp.ksx", temp));
+  EXPECT_NE(std::find(temp.begin(), temp.end(), "直选过滤=K|组6:541,552"), temp.end());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window_.get(), &activate);
+  EXPECT_EQ(RowText(kStraightRow), "K|组6:541,552");
+  EXPECT_TRUE(window_->filter_tabs()->row(kStraightRow).enable->isChecked());
   // 145 is 541's group form; 255 is a group-3 bet, which 组6 does not keep.
   window_->Filter();
   EXPECT_EQ(GridBets(), (Strings{"145"}));

@@ -1,10 +1,14 @@
 #include "prize/core/prize_query.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/text_file.h"
 #include "engine/indicators.h"
 #include "prize/core/issue_table.h"
 
@@ -77,6 +81,59 @@ TEST(CheckPrizesTest, EmptyListGivesZeroCountsAndAnOutOfRangeViewCountsAsAll) {
   EXPECT_TRUE(r.rows.empty());
   EXPECT_NE(r.summary.find("奖金总计：0元"), std::string::npos);
   EXPECT_EQ(CheckPrizes(kFiveBets, "123", 9).summary, CheckPrizes(kFiveBets, "123", 0).summary);
+}
+
+TEST(ListPrizeTest, TheListPaysByTheTypeItWasBoughtAs) {
+  // The six orders of 1, 2 and 9 against 912: the views count one direct and five group-6 hits.
+  const std::vector<std::string> orders = {"129", "192", "219", "291", "912", "921"};
+  const struct {
+    std::vector<std::string> bets;
+    std::string drawn;
+    ListBetType type;
+    int money;
+  } cases[] = {
+      {orders, "912", ListBetType::kDirect, 1000},
+      {orders, "912", ListBetType::kGroup, 6 * 160},
+      {{"129"}, "912", ListBetType::kGroup, 160},
+      {{"112", "121", "123"}, "211", ListBetType::kGroup, 2 * 320},
+      {{"112", "121", "123"}, "211", ListBetType::kDirect, 0},
+      {{"112"}, "112", ListBetType::kGroup, 320},  // a group bet never pays the direct prize
+      {{"124", "456"}, "123", ListBetType::kGroup, 0},
+      {{}, "123", ListBetType::kDirect, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drawn + (c.type == ListBetType::kDirect ? " direct" : " group"));
+    EXPECT_EQ(ListPrize(c.bets, c.drawn, c.type), c.money);
+  }
+
+  // The views stay as they are; the summary ends with the list's own figure.
+  const PrizeReport all = CheckPrizes(orders, "912", 0, ListBetType::kDirect);
+  EXPECT_EQ(all.rows, CheckPrizes(orders, "912", 0).rows);
+  EXPECT_NE(all.summary.find("奖金总计：1800元"), std::string::npos);
+  EXPECT_TRUE(all.summary.ends_with("奖金总计：1800元\r\r按直选投注计：奖金 1000 元\r"))
+      << all.summary;
+  EXPECT_TRUE(CheckPrizes(orders, "912", 3, ListBetType::kGroup)
+                  .summary.ends_with("命中组六:6注;奖金:960元\r\r\r按组选投注计：奖金 960 元\r"));
+}
+
+TEST(ListPrizeTest, TheBetTypeComesFromTheCommittedSetup) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kelto-prize-" + std::to_string(::getpid()));
+  const struct {
+    std::vector<std::string> lines;
+    std::optional<ListBetType> type;
+  } cases[] = {
+      {{"[投注信息]", "[投注类型]", "类型=1", "组选类型=0"}, ListBetType::kDirect},
+      {{"[投注信息]", "[投注类型]", "类型=2", "组选类型=2"}, ListBetType::kGroup},
+      {{"[投注信息]", "投注期号=2024001"}, std::nullopt},
+      {{"类型=1"}, std::nullopt},  // the first line is never read
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(text::WriteTextFile(file, c.lines));
+    EXPECT_EQ(CommittedBetType(file), c.type) << c.lines.back();
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(CommittedBetType(file), std::nullopt);
 }
 
 TEST(DrawnNumberTest, OnlyThreeDigitsMakeADrawnNumber) {

@@ -12,6 +12,8 @@
 
 #include "common/host.h"
 #include "common/module_contract.h"
+#include "common/program_folder.h"
+#include "common/text_file.h"
 #include "prize/core/prize_query.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/widget_test_helpers.h"
@@ -87,6 +89,23 @@ TEST_F(TfprizeTest, BoxesChangedByHandAreWhatTheQueryUses) {
   form.query_button()->click();
   EXPECT_EQ(form.grid()->rowCount(), 0);
   EXPECT_EQ(prompter_.prompts().back().text, kNotADrawnNumber);
+}
+
+TEST_F(TfprizeTest, TheSummaryAddsWhatTheListPaysByTheCommittedBetType) {
+  SetProgramFolderForTesting(db_.dir());
+  ASSERT_TRUE(text::WriteTextFile(db_.dir() / kTempSettingsName,
+                                  {"[投注信息]", "[投注类型]", "类型=1", "组选类型=0"}));
+  const std::vector<std::string> orders = {"129", "192", "219", "291", "912", "921"};
+  Tfprize form(&orders, nullptr, &prompter_);
+  SetProgramFolderForTesting({});
+  for (int p = 0; p < 3; ++p) form.digit_box(p)->setCurrentText(QString(QLatin1Char("912"[p])));
+  form.query_button()->click();
+  EXPECT_EQ(ColumnTexts(form.grid(), 2),
+            (Texts{"命中组六", "命中组六", "命中组六", "命中组六", "命中直选", "命中组六"}));
+  ASSERT_EQ(prompter_.prompts().size(), 1u);
+  const std::string& summary = prompter_.prompts()[0].text;
+  EXPECT_NE(summary.find("奖金总计：1800元"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("按直选投注计：奖金 1000 元"), std::string::npos) << summary;
 }
 
 TEST_F(TfprizeTest, ModuleEntryShowsTheWindowOverTheCallersList) {

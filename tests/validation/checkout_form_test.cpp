@@ -106,6 +106,44 @@ TEST_F(CheckoutFormTest, AMissingSettingsFileOrAFailedSaveIsToldAndNothingIsLost
   EXPECT_EQ(Read(db_.dir() / kReportFile), before);
 }
 
+TEST_F(CheckoutFormTest, RunsAgainOnActivationButNotOnTheReturnFromItsOwnRun) {
+  TfCheckout form(db_.dir(), db_.file(), "2024004", prompter_, files_);
+  form.show();
+  QTRY_VERIFY(Shown(&form).contains("2024001-473"));
+  QApplication::processEvents();
+  auto* count = FindChild<QSpinBox>(&form, "countBox");
+  count->setValue(2);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&form, &activate);
+  EXPECT_FALSE(Shown(&form).contains("2024001-473")) << "not run again";
+  EXPECT_TRUE(Shown(&form).contains("2024002-999"));
+
+  // A run that ends with a message box: the box holds the activation until it closes, and the
+  // activation it gives back runs nothing; the next one runs again.
+  class BoxPrompter : public Prompter {
+   public:
+    PromptAnswer Ask(const Prompt&) override {
+      ++told;
+      box.show();
+      box.activateWindow();
+      QApplication::processEvents();
+      return PromptAnswer::kOk;
+    }
+    QWidget box;
+    int told = 0;
+  } boxes;
+  fs::remove(db_.dir() / kTempSettingsName);
+  TfCheckout failing(db_.dir(), db_.file(), "2024004", boxes, files_);
+  failing.show();
+  QTRY_COMPARE(boxes.told, 1);
+  QApplication::processEvents();
+  boxes.box.hide();
+  QApplication::sendEvent(&failing, &activate);
+  EXPECT_EQ(boxes.told, 1);
+  QApplication::sendEvent(&failing, &activate);
+  EXPECT_EQ(boxes.told, 2);
+}
+
 // A report of `draws` draws, each with a relation family of `rows` lines.
 ReportOutcome BigReport(const fs::path& file, int draws, int rows) {
   std::vector<DrawRecord> history;

@@ -1,5 +1,6 @@
 #include "validation/sBackCheck/checkout_form.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,15 +70,40 @@ TfCheckout::~TfCheckout() {
   if (!closed_) session_.Close();
 }
 
+bool TfCheckout::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() != QEvent::WindowActivate) return handled;
+  // Every activation runs the validation again, except the one that only hands the window back
+  // after its own run: the run's progress dialog and message boxes take the activation away, and
+  // running again when they give it back would never end. The first run is the show's.
+  if (running_ || first_run_pending_) return handled;
+  if (skip_next_activation_) {
+    skip_next_activation_ = false;
+    return handled;
+  }
+  RunValidation();
+  return handled;
+}
+
 void TfCheckout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_once_) return;
   shown_once_ = true;
+  first_run_pending_ = true;
   // After the window is on screen, so the wait dialog has something to sit on.
   QTimer::singleShot(0, this, &TfCheckout::RunValidation);
 }
 
 void TfCheckout::RunValidation() {
+  first_run_pending_ = false;
+  running_ = true;
+  RunOnce();
+  running_ = false;
+  // A dialog of the run still holds the activation: its return is not the user's.
+  skip_next_activation_ = isVisible() && !isActiveWindow();
+}
+
+void TfCheckout::RunOnce() {
   run_->setEnabled(false);
   const CheckoutRun run = session_.Run(count_->value(), [this]() -> WaitDialog* {
     return ui::OpenWaitDialog(ui::WaitModule::kVerify, this);

@@ -12,9 +12,9 @@ class QSpinBox;
 class QPushButton;
 
 // TfCheckout, the history validation window: how the filters of the workbench's setup would have
-// fared on the last N draws before its issue. It runs when it is first shown and on every press of
-// the run button, shows the report and saves a copy on request; the report file goes when it
-// closes.
+// fared on the last N draws before its issue. It runs when it is first shown, whenever it becomes
+// active again and on every press of the run button, shows the report and saves a copy on request;
+// the report file goes when it closes.
 namespace kelto::validation {
 
 class ReportPanel;
@@ -30,10 +30,13 @@ class TfCheckout : public QDialog {
   void OpenHelp();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:
+  void RunOnce();
+
   CheckoutSession session_;
   Prompter& prompter_;
   FileDialogs& files_;
@@ -42,6 +45,9 @@ class TfCheckout : public QDialog {
   QPushButton* save_;
   ReportPanel* panel_;
   bool shown_once_ = false;
+  bool first_run_pending_ = false;
+  bool running_ = false;
+  bool skip_next_activation_ = false;
   bool closed_ = false;
 };
 

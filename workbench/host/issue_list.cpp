@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "common/text.h"
 #include "database/named_queries.h"
 
 namespace kelto {
@@ -93,6 +94,22 @@ std::optional<std::string> DrawTimeLabel(std::string_view issue) {
     date = NextDrawDate(newest.FieldByName("R_Time"));
   }
   return "开奖时间:" + date;
+}
+
+std::optional<std::string> OpenIssueInsteadOf(std::string_view issue) {
+  T_ListIssueNoQuery query;
+  query.SetSelectCommand();
+  if (issue.empty() || !query.OpenQuery()) return std::nullopt;
+  query.First();
+  if (query.Eof() || !text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
+  const std::string open(query.FieldByName("Issue"));
+  for (query.Next(); !query.Eof(); query.Next()) {
+    if (query.FieldByName("Issue") == issue) {
+      if (text::Trim(query.FieldByName("Result")).empty()) return std::nullopt;
+      return open;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kelto

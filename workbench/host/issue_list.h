@@ -26,4 +26,9 @@ std::string FormatDrawDate(std::string_view stored);
 // "2025年01月01日").
 std::string NextDrawDate(std::string_view newest_stored);
 
+// The open issue (the newest row, while it has no result) when `issue` has been drawn already: a
+// setup kept from before the latest draws would otherwise bet on a past issue. nullopt when `issue`
+// is not drawn or not stored, when there is no open issue, or when the database cannot be read.
+std::optional<std::string> OpenIssueInsteadOf(std::string_view issue);
+
 }  // namespace kelto

@@ -50,15 +50,8 @@ bool SettingsSession::SaveUserFile(const std::filesystem::path& path, Prompter& 
   return Save(path, error);
 }
 
-void SettingsSession::ResetForOpen() {
-  before_open_ = Setup{selection_, panel_};
-  ResetSetup(selection_, panel_);
-}
-
 SettingsSession::Opened SettingsSession::OpenUserFile(const std::filesystem::path& path,
                                                       Prompter& prompter) {
-  std::optional<Setup> before = std::move(before_open_);
-  before_open_.reset();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     prompter.Tell("文件不存在");
@@ -72,13 +65,10 @@ SettingsSession::Opened SettingsSession::OpenUserFile(const std::filesystem::pat
   else if (!CheckSettingsLines(lines).has_known_section)
     refusal = "不是投注设置文件：文件中没有任何设置段。";
   if (!refusal.empty()) {
-    if (before) {
-      selection_ = std::move(before->selection);
-      panel_ = std::move(before->panel);
-    }
     prompter.Tell(refusal, kSystemTitle, PromptIcon::kWarning);
     return Opened::kRefused;
   }
+  ResetSetup(selection_, panel_);
   ApplySettingsLines(lines, selection_, panel_);
   SaveTemp();
   return Opened::kLoaded;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "common/module_contract.h"
@@ -45,25 +44,18 @@ class SettingsSession {
   bool SaveUserFile(const std::filesystem::path& path, Prompter& prompter,
                     std::string* error = nullptr);
 
-  // "调出设置": the reset comes before the open dialog (and also when it is cancelled), so it is
-  // its own call; then OpenUserFile with the chosen file. A missing file is told ("文件不存在") and
-  // leaves the reset. A file that cannot be read, or that has none of the settings sections (a
-  // note, a settings file saved as UTF-8), is refused with a message, and the setup from before the
-  // reset comes back: picking the wrong file never costs the user the setup.
+  // "调出设置" with the chosen file: the setup is reset and the file applied on top, then committed
+  // to the temporary file. A missing file is told ("文件不存在"); a file that cannot be read, or
+  // that has none of the settings sections (a note, a settings file saved as UTF-8), is refused
+  // with a message. Either way nothing changes: picking the wrong file, like cancelling the
+  // dialog, never costs the user the setup.
   enum class Opened { kLoaded, kMissing, kRefused };
-  void ResetForOpen();
   Opened OpenUserFile(const std::filesystem::path& path, Prompter& prompter);
 
  private:
-  struct Setup {
-    NumberSelection selection;
-    FilterPanel panel;
-  };
-
   NumberSelection& selection_;
   FilterPanel& panel_;
   std::filesystem::path temp_file_;
-  std::optional<Setup> before_open_;  // from ResetForOpen to the OpenUserFile that follows
 };
 
 }  // namespace kelto

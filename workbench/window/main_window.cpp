@@ -69,7 +69,7 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
       links_(std::make_unique<WebLinks>(SoftInfo{})) {
   if (host && host->icon) icon_ = *host->icon;
   if (!icon_.isNull()) setWindowIcon(icon_);
-  host_ = HostApplication{qApp, this, &icon_};
+  host_ = HostApplication{qApp, this, &icon_, &selection_.bets()};
   base_caption_ = QString::fromUtf8(kCaption);
   setWindowTitle(base_caption_);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -212,8 +212,23 @@ void TKelto3DMianFrm::OnActivated() {
   if (!reload_on_activation_) return;
   reload_on_activation_ = false;
   session_.Activate();
+  // Only the first reload, at start: later a drawn issue is the user's own pick (to see how a setup
+  // would have done).
+  if (!start_issue_checked_) {
+    start_issue_checked_ = true;
+    LeaveDrawnIssue();
+  }
   ShowDrawTime();
   Render();
+}
+
+void TKelto3DMianFrm::LeaveDrawnIssue() {
+  const std::string stored = selection_.issue();
+  const std::optional<std::string> open = OpenIssueInsteadOf(stored);
+  if (!open || !selection_.SelectIssue(*open)) return;
+  session_.SaveTemp();
+  ShowStatus("上次设置的投注期号 " + stored + " 已经开奖，已改为当前期号 " + *open +
+             "，其余设置不变。");
 }
 
 void TKelto3DMianFrm::keyPressEvent(QKeyEvent* event) {
@@ -327,16 +342,12 @@ void TKelto3DMianFrm::SaveSettingsFile() {
 }
 
 void TKelto3DMianFrm::OpenSettingsFile() {
-  const ConditionFields fields_before = fields_;
-  session_.ResetForOpen();
-  fields_.Reset();
-  Render();
   const std::string folder = (ProgramFolder() / "Schemas").string();
   const std::optional<std::string> path = files_.AskOpenPath({}, folder, kSettingsFileFilter);
-  if (!path) return;
-  // A refused file brings the setup from before the reset back, the condition fields with it.
-  if (session_.OpenUserFile(*path, prompter_) == SettingsSession::Opened::kRefused)
-    fields_ = fields_before;
+  // The setup is replaced only by a file that was read: a cancelled dialog, a missing or a refused
+  // file leave everything, the condition fields included, as it was.
+  if (!path || session_.OpenUserFile(*path, prompter_) != SettingsSession::Opened::kLoaded) return;
+  fields_.Reset();
   ShowDrawTime();
   Render();
 }

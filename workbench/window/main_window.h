@@ -102,6 +102,9 @@ class TKelto3DMianFrm : public QDialog {
   QToolBar* BuildToolBar();  // main_window_menus.cpp
   void InstallHook();        // main_window_hosting.cpp
   void OnActivated();
+  // The first reload of ~Temp.ksx: a stored issue that has been drawn since gives way to the open
+  // issue, the rest of the setup stays, and the status bar says so.
+  void LeaveDrawnIssue();
   // Runs a module call; when a module window did show, the window's next activation reloads
   // ~Temp.ksx, which the module may have written.
   void HostModule(const std::function<bool()>& call);
@@ -125,6 +128,7 @@ class TKelto3DMianFrm : public QDialog {
   std::unique_ptr<WebLinks> links_;
   bool activated_once_ = false;
   bool reload_on_activation_ = true;  // the first show, and the return from a module window
+  bool start_issue_checked_ = false;
   bool cancel_posted_ = false;
   QString base_caption_;
 

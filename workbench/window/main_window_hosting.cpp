@@ -11,21 +11,28 @@ namespace kelto {
 
 void TKelto3DMianFrm::InstallHook() {
   hook_ = new MessageHook(this);
+  // What a message did to a row is committed at once: the return to the window reloads ~Temp.ksx,
+  // which still holds the row as it was before the editor opened (on, with its old text), and
+  // would otherwise undo a cancel or a hand-over that arrived before the reload.
+  auto commit = [this] {
+    session_.SaveTemp();
+    Render();
+  };
   for (const RowModule& m : RowModules()) {
     const int row = m.row;
-    hook_->On(m.base, [this, row] {
+    hook_->On(m.base, [this, row, commit] {
       if (std::optional<std::string> text = ReadFileMapConditionText()) {
         fields_.HandOver(panel_, row, std::move(*text));
-        Render();
+        commit();
       }
     });
-    hook_->On(m.cancel, [this, row] {
+    hook_->On(m.cancel, [this, row, commit] {
       fields_.Cancel(panel_, row);
-      Render();
+      commit();
     });
-    hook_->On(m.null, [this, row] {
+    hook_->On(m.null, [this, row, commit] {
       fields_.Null(panel_, row);
-      Render();
+      commit();
     });
   }
   for (const GuideModule& g : GuideModules()) {

@@ -251,7 +251,10 @@ TEST_F(SettingsTest, ResetClearsThePanelAndTheGroupTypeButKeepsBetTypeListAndSel
   panel.SetGroupSelectAll(RowGroup::kD, true);
   selection.SetBets({"123"});
   SettingsSession session(selection, panel, dir / kTempSettingsName);
-  session.ResetForOpen();
+  // Opening a settings file resets first; this one sets nothing itself.
+  const fs::path bare = dir / "bare.ksx";
+  WriteGbk(bare, {"[投注信息]"});
+  ASSERT_EQ(session.OpenUserFile(bare, prompter), SettingsSession::Opened::kLoaded);
   EXPECT_EQ(selection.issue(), "2024101");
   EXPECT_EQ(selection.selection(Position::kHundreds), "");
   EXPECT_EQ(selection.bet_type(), "组6单投");
@@ -288,9 +291,12 @@ TEST_F(SettingsTest, UserFilesAskBeforeOverwritingAndReportMissingFiles) {
   EXPECT_TRUE(session.SaveUserFile(user, prompter));
   EXPECT_EQ(Bytes(user), Bytes(dir / kTempSettingsName));
 
+  // A file that is not there is told, and the setup stays as it was.
   prompter.Clear();
+  const Lines before = BuildSettingsLines(selection, panel);
   EXPECT_EQ(session.OpenUserFile(dir / "absent.ksx", prompter), SettingsSession::Opened::kMissing);
   EXPECT_EQ(prompter.texts(), Lines{"文件不存在"});
+  EXPECT_EQ(BuildSettingsLines(selection, panel), before);
 }
 
 TEST_F(SettingsTest, ActivationLoadsTheTemporaryFileOnlyWhenPresent) {

@@ -182,6 +182,35 @@ TEST_F(WorkbenchWindowTest, TheOpenIssueShowsTheDayAfterTheNewestDraw) {
       << "not the date of the issue picked before";
 }
 
+TEST_F(WorkbenchWindowTest, ARestartOnADrawnIssueMovesToTheOpenIssueAndKeepsTheRest) {
+  ASSERT_TRUE(db_.Exec({"INSERT INTO Issue_3D(Issue, Result) VALUES(2024004, '')"}));
+  const fs::path temp = db_.dir() / "~Temp.ksx";
+  ASSERT_TRUE(text::WriteTextFile(temp, {"[投注信息]", "投注期号=2024002", "[投注号码]",
+                                         "第一位(百)=135", "[过滤]", "合值过滤=K|和尾值:1"}));
+  TKelto3DMianFrm& w = Open();
+  Activate();
+  EXPECT_EQ(w.selection().issue(), "2024004");
+  EXPECT_EQ(w.selection_panel()->issue_box()->currentText(), "2024004");
+  EXPECT_EQ(w.selection().selection(Position::kHundreds), "135");
+  EXPECT_EQ(w.panel().row(kSummValueRow).conditions, "K|和尾值:1");
+  const std::string status = w.status_bar()->currentMessage().toStdString();
+  EXPECT_NE(status.find("2024002"), std::string::npos) << status;
+  EXPECT_NE(status.find("2024004"), std::string::npos) << status;
+  std::vector<std::string> lines;
+  ASSERT_TRUE(text::ReadTextFile(temp, lines));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "投注期号=2024004"), lines.end());
+
+  // Later a drawn issue is the user's pick: the return from a module window keeps it.
+  Choose(w.selection_panel()->issue_box(), QStringLiteral("2024002"));
+  ShowTab(2);
+  ScriptEditor("NoHandOver", "", false);
+  QTest::mouseClick(w.filter_tabs()->row(kSummValueRow).settings, Qt::LeftButton);
+  Deliver();
+  Activate();
+  EXPECT_EQ(w.selection().issue(), "2024002");
+  EXPECT_TRUE(prompter_.prompts().empty());
+}
+
 TEST_F(WorkbenchWindowTest, TypicalRequestDigitsBetRowOnFilterAndRestore) {
   TKelto3DMianFrm& w = Open();
   SelectionPanel* s = w.selection_panel();
@@ -444,13 +473,21 @@ TEST_F(WorkbenchWindowTest, EditorHandOverCancelAndNullReachTheRow) {
   EXPECT_FALSE(row.text->isEnabled());
   EXPECT_TRUE(row.text->toPlainText().isEmpty());
 
-  // Cancel on an empty row switches it off.
-  QTest::mouseClick(row.enable, Qt::LeftButton);
-  ScriptEditor("SummValueCancel", "", false);
-  QTest::mouseClick(row.settings, Qt::LeftButton);
-  Deliver();
-  EXPECT_FALSE(row.enable->isChecked());
-  EXPECT_FALSE(row.settings->isEnabled());
+  // Cancel on an empty row switches it off, and the return to the window, which reloads ~Temp.ksx
+  // (the row was committed on before the call), leaves it off, whichever comes first.
+  for (const bool reload_first : {false, true}) {
+    SCOPED_TRACE(reload_first ? "reload first" : "message first");
+    QTest::mouseClick(row.enable, Qt::LeftButton);
+    ASSERT_TRUE(row.enable->isChecked());
+    ScriptEditor("SummValueCancel", "", false);
+    QTest::mouseClick(row.settings, Qt::LeftButton);
+    if (reload_first) Activate();
+    Deliver();
+    Activate();
+    EXPECT_FALSE(row.enable->isChecked());
+    EXPECT_FALSE(row.settings->isEnabled());
+    EXPECT_FALSE(w.panel().row(kSummValueRow).on);
+  }
 
   // A message with id 0 is no message.
   QApplication::postEvent(qApp, new messages::RegisteredMessageEvent(0));
@@ -562,10 +599,11 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
   Activate();
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
 
-  // An editor wrote the file while its window was up (its entry, without a hand-over message); the
-  // return to the workbench picks it up, on top of the setup committed before the call.
+  // An editor wrote the file while its window was up and closed without any of its messages (the
+  // relation editor's exit); the return to the workbench picks it up, on top of the setup committed
+  // before the call.
   ShowTab(2);
-  ScriptEditor("SummValueCancel", "K|和尾值:7", false);
+  ScriptEditor("NoHandOver", "K|和尾值:7", false);
   QTest::mouseClick(row.settings, Qt::LeftButton);
   Deliver();
   Activate();
@@ -591,11 +629,24 @@ TEST_F(WorkbenchWindowTest, SettingsFilesAreChosenThroughTheFileDialogs) {
   ASSERT_TRUE(text::ReadTextFile(saved, lines));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "第一位(百)=135"), lines.end());
 
-  // A cancelled open dialog still leaves the reset behind and loads nothing.
+  // A cancelled open dialog changes nothing: the digits, a row and its condition stay.
+  w.selection().SetSelection(Position::kHundreds, "79");
+  ShowTab(2);
+  const FilterTabs::RowWidgets& tails = w.filter_tabs()->row(kSummValueRow);
+  QTest::mouseClick(tails.enable, Qt::LeftButton);
+  ScriptEditor("SummValue", "K|和尾值:4", true);
+  QTest::mouseClick(tails.settings, Qt::LeftButton);
+  Deliver();
+  ASSERT_TRUE(tails.text->isEnabled());
+  const std::vector<std::string> setup = BuildSettingsLines(w.selection(), w.panel());
   w.FindAction(QStringLiteral("调出投注设置"))->trigger();
   EXPECT_EQ(files_.requests().back().kind, FileDialogKind::kOpen);
   EXPECT_EQ(files_.requests().back().start_dir, schemas);
-  EXPECT_EQ(w.selection().selection(Position::kHundreds), "");
+  EXPECT_EQ(BuildSettingsLines(w.selection(), w.panel()), setup);
+  EXPECT_EQ(w.selection_panel()->selection_field(Position::kHundreds)->text(), "79");
+  EXPECT_TRUE(tails.enable->isChecked());
+  EXPECT_TRUE(tails.text->isEnabled());
+  EXPECT_EQ(tails.text->toPlainText(), QStringLiteral("K|和尾值:4"));
 
   files_.Script(saved.string());
   w.FindAction(QStringLiteral("调出投注设置"))->trigger();
@@ -641,7 +692,7 @@ TEST_F(WorkbenchWindowTest, AFileThatIsNoSettingsFileIsRefusedAndTheSetupStays) 
     EXPECT_TRUE(prompter_.texts()[0].starts_with(c.message)) << prompter_.texts()[0];
     EXPECT_EQ(prompter_.prompts()[0].title, kSystemTitle);
     EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kWarning);
-    // Everything the reset before the dialog cleared is back, on the screen too.
+    // Nothing changed, on the screen either.
     EXPECT_EQ(w.selection().issue(), "2024002");
     EXPECT_EQ(s->issue_box()->currentText(), "2024002");
     EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
