@@ -14,6 +14,7 @@ EditorInfo EditorInfoFor(const ModuleSpec& editor) {
   const bool second = row->second_editor.module == editor.module;
   EditorInfo info;
   info.caption = std::string(second ? row->second_editor.caption : row->key);
+  if (second) info.temp_key = std::string(row->key);
   info.message_base = std::string(editor.messages.base);
   info.test = *row->line_test;
   return info;
