@@ -6,6 +6,7 @@
 #include "cli/bets_file.h"
 #include "cli/command.h"
 #include "cli/run_command.h"
+#include "cli/settings_file.h"
 #include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "common/text.h"
@@ -25,23 +26,6 @@
 // UTF-8, see FormatVerdictReasons); the survivors then go only to --out.
 namespace kelto::cli {
 namespace {
-
-// A settings file the loader would pass over in silence is refused; keys it does not know are
-// named. False when refused.
-bool CheckSettings(const std::vector<std::string>& settings, const std::string& file,
-                   std::ostream& err) {
-  const SettingsCheck check = CheckSettingsLines(settings);
-  if (!check.has_known_section) {
-    err << "kelto filter: " << text::QuotedInput(file)
-        << " is not a settings file: it has none of the sections [投注信息], [投注号码], "
-           "[投注类型], [容错], [过滤], [容错设置]\n";
-    return false;
-  }
-  for (const SettingsCheck::Unknown& u : check.unknown_keys)
-    err << "kelto filter: warning: line " << u.line << ": unknown key " << text::QuotedInput(u.key)
-        << " is ignored\n";
-  return true;
-}
 
 constexpr Option kOptions[] = {
     {"settings", "FILE.ksx", "the settings file: selections, filters and tolerances",
@@ -73,12 +57,10 @@ int RunFilterCommand(const ParsedOptions& options, CommandContext& ctx) {
   } o{options.Value("settings"), options.Value("bets"), options.Value("issue"),
       options.Value("db"),       options.Value("out"),  options.Has("explain")};
   std::string error;
-  std::vector<std::string> settings;
-  if (!text::ReadTextFile(o.settings, settings, &error)) {
-    ctx.err << "kelto filter: cannot read settings file " << FileError(o.settings, error) << '\n';
-    return kExitUsage;
-  }
-  if (!CheckSettings(settings, o.settings, ctx.err)) return kExitUsage;
+  const std::optional<std::vector<std::string>> read =
+      ReadSettingsFile("filter", o.settings, ctx.err);
+  if (!read) return kExitUsage;
+  const std::vector<std::string>& settings = *read;
   std::string issue = o.issue;
   if (issue.empty())
     issue = std::string(text::Trim(FindSettingsValue(settings, "投注期号").value_or("")));

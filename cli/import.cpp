@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/run_command.h"
+#include "common/prompter.h"
 #include "common/quoted_input.h"
 #include "database/database_path.h"
 #include "database/named_queries.h"
@@ -21,6 +22,7 @@ bool HasDrawnIssue() {
 constexpr std::string_view kOperands[] = {"FILE"};
 constexpr Option kOptions[] = {
     {"if-empty", "", "import only into a database that holds no drawn issue yet"},
+    {"correct", "", "change results already stored where the file gives others"},
 };
 
 int RunImport(const ParsedOptions& options, CommandContext& ctx);
@@ -55,7 +57,16 @@ int RunImport(const ParsedOptions& options, CommandContext& ctx) {
             << parsed.error << "; nothing imported\n";
     return kExitUsage;
   }
-  const ImportSummary summary = ImportDraws(parsed.draws, nullptr);
+  // Changing stored results is asked on stderr and answered by --correct.
+  StreamPrompter prompter(ctx.err, options.Has("correct") ? PromptAnswer::kYes : PromptAnswer::kNo);
+  const ImportSummary summary = ImportDraws(parsed.draws, nullptr, &prompter);
+  if (summary.declined) {
+    ctx.err << "kelto import: " << text::QuotedInput(file) << " would change "
+            << summary.corrections.count << " draw results already stored (the oldest: issue "
+            << summary.corrections.first_issue << ", " << summary.corrections.stored << " -> "
+            << summary.corrections.given << "); nothing imported. Give --correct to change them.\n";
+    return kExitUsage;
+  }
   if (!summary.ok) {
     ctx.err << "kelto import: " << summary.error << '\n';
     return kExitUsage;

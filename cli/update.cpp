@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "common/prompter.h"
 #include "common/soft_info.h"
 #include "database/database_path.h"
 #include "workbench/update/draw_update.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr Option kOptions[] = {
     {"site", "URL", "the update server (default: the configured main site)"},
+    {"correct", "", "change results already stored where the server gives others"},
 };
 
 int RunUpdate(const ParsedOptions& options, CommandContext& ctx);
@@ -39,7 +41,19 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
     site = info.main_site;
   }
   ScopedDataBasePath chosen(options.Value("db"));
-  const DrawUpdate update = UpdateDrawsFromSite(site, nullptr);
+  // Changing stored results is asked on stderr and answered by --correct.
+  StreamPrompter prompter(ctx.err, options.Has("correct") ? PromptAnswer::kYes : PromptAnswer::kNo);
+  const DrawUpdate update = UpdateDrawsFromSite(site, nullptr, {}, &prompter);
+  if (update.outcome == DrawUpdate::Outcome::kNoDatabase) {
+    ctx.err << "kelto update: cannot use the draw database " << DataBasePath().string() << ": "
+            << update.detail << '\n';
+    return 2;
+  }
+  if (update.outcome == DrawUpdate::Outcome::kDeclined) {
+    ctx.err << "kelto update: the answer would change " << update.corrected
+            << " draw results already stored; nothing stored. Give --correct to change them.\n";
+    return 2;
+  }
   if (update.outcome == DrawUpdate::Outcome::kNoDrawnIssue) {
     ctx.err << "kelto update: the draw database holds no drawn issue to update from\n";
     return 2;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/settings_file.h"
 #include "cli/terminal_text.h"
 #include "common/text.h"
 #include "database/database_path.h"
@@ -101,12 +102,10 @@ int RunValidate(const ParsedOptions& options, CommandContext& ctx) {
     ctx.err << "kelto validate: the issue and the count must be whole numbers (count 0 or more)\n";
     return 2;
   }
-  std::vector<std::string> lines;
-  std::string error;
-  if (!ReadFilterSection(o.settings, lines, &error)) {
-    ctx.err << "kelto validate: cannot read settings file " << error << '\n';
-    return 2;
-  }
+  const std::optional<std::vector<std::string>> settings =
+      ReadSettingsFile("validate", o.settings, ctx.err);
+  if (!settings) return 2;
+  const std::vector<std::string> lines = FilterSectionLines(*settings);
   const std::filesystem::path db = o.db.empty() ? DataBasePath() : std::filesystem::path(o.db);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(db, ec)) {

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/text.h"
@@ -32,15 +33,24 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    int err = S_ISDIR(st.st_mode) ? EISDIR : errno ? errno : EINVAL;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(fd);
     SetError(error, Describe(path, err));
     return false;
   }
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // A pipe or a device (/dev/null, a shell's <(...)) is read to its end, but one that never ends
+  // (/dev/zero) must not take all memory: no file the program reads comes near the bound.
+  const bool stream = !S_ISREG(st.st_mode);
+  if (!stream) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
+    if (stream && bytes.size() > kMaxStreamBytes) {
+      ::close(fd);
+      bytes.clear();
+      SetError(error, Describe(path, EFBIG));
+      return false;
+    }
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
@@ -88,75 +98,119 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
   return target;
 }
 
-// A pipe, a terminal or a device is written as it is: it cannot be replaced, and renaming a file
-// over it would put a plain file in its place.
-bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    SetError(error, Describe(path, errno));
-    return false;
+// A temporary file beside `path`, created exclusively (never through a link) under a name nobody
+// can guess beforehand. -1 with errno set on failure.
+int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::path& temporary) {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string name = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) temporary = name;
+  return fd;
+}
+
+// The descriptor a path names when it is one of the process's open files (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N); -1 otherwise. Such a file is written through a copy of
+// the descriptor: opening it again by name fails for a socket, or for a pipe another user made.
+int OpenDescriptorOf(const std::filesystem::path& path) {
+  const std::string text = path.lexically_normal().string();
+  if (text == "/dev/stdout") return STDOUT_FILENO;
+  if (text == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!text.starts_with(prefix)) continue;
+    int fd = -1;
+    const char* begin = text.data() + prefix.size();
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, fd);
+    if (ec == std::errc() && ptr == end && ptr != begin) return fd;
   }
-  if (!WriteAll(fd, bytes)) {
-    const int err = errno;
-    ::close(fd);
-    SetError(error, Describe(path, err));
-    return false;
+  return -1;
+}
+
+// The permissions a newly created file gets: 0644 less what the process's umask takes away. The
+// mask is read from /proc, since setting it to read it back would race with other threads.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value = 0;
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &value) == 1) {
+        mask = static_cast<mode_t>(value);
+        break;
+      }
+    }
+    std::fclose(status);
   }
-  if (::close(fd) != 0) {
-    SetError(error, Describe(path, errno));
-    return false;
-  }
-  return true;
+  return 0644 & ~mask;
 }
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& link_or_file, std::string_view bytes,
-                     std::string* error, Durability durability) {
-  // Through a symbolic link the file it names is replaced, and the link stays a link.
-  const std::filesystem::path path = FollowLinks(link_or_file);
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target, Durability durability)
+    : durability_(durability) {
+  // A pipe, a terminal or a device is written as it is: it cannot be replaced, and renaming a file
+  // over it would put a plain file in its place. The path is opened as given, so that the kernel
+  // follows links such as /dev/stdout to what they really name.
   struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    target_ = target;
+    in_place_ = true;
+    if (S_ISDIR(existing.st_mode)) {
+      Fail(target_, EISDIR);
+      return;
+    }
+    const int open_fd = OpenDescriptorOf(target);
+    fd_ = open_fd >= 0 ? ::fcntl(open_fd, F_DUPFD_CLOEXEC, 0)
+                       : ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) Fail(target_, errno);
+    return;
+  }
+  // Through a symbolic link the file it names is replaced, and the link stays a link.
+  target_ = FollowLinks(target);
+  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  fd_ = CreateTemporaryBeside(target_, temporary_);
+  if (fd_ < 0) {
+    Fail(target_, errno);
+    return;
+  }
+  // A replaced file keeps its permissions; a new one gets the usual ones.
+  if (::fchmod(fd_, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) Fail(target_, errno);
+}
 
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = dir / ("." + path.filename().string() + ".tmp" +
-                                      std::to_string(::getpid()) + "." + std::to_string(++counter));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    SetError(error, Describe(temp, errno));
-    return false;
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void AtomicFileWriter::Fail(const std::filesystem::path& path, int err) {
+  if (error_.empty()) error_ = Describe(path, err);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (!error_.empty()) return;
+  if (!WriteAll(fd_, bytes)) Fail(target_, errno);
+}
+
+bool AtomicFileWriter::Commit(std::string* error) {
+  if (error_.empty()) {
+    const bool flush = durability_ == Durability::kFlushToDisk && !in_place_;
+    if (flush && ::fsync(fd_) != 0) Fail(target_, errno);
   }
-  // A replaced file keeps its permissions.
-  if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    SetError(error, Describe(path, err));
-    return false;
-  }
-  if (!WriteAll(fd, bytes)) {
-    const int err = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    SetError(error, Describe(path, err));
-    return false;
-  }
-  if ((durability == Durability::kFlushToDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    SetError(error, Describe(path, err));
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    SetError(error, Describe(path, err));
-    return false;
-  }
-  return true;
+  if (fd_ >= 0 && ::close(fd_) != 0) Fail(target_, errno);
+  fd_ = -1;
+  if (error_.empty() && !in_place_ && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    Fail(target_, errno);
+  committed_ = error_.empty();
+  if (!committed_) SetError(error, error_);
+  return committed_;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                     Durability durability) {
+  AtomicFileWriter writer(path, durability);
+  writer.Write(bytes);
+  return writer.Commit(error);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

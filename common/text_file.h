@@ -11,7 +11,9 @@
 // accept LF alone too. Lines are handed in and out as UTF-8.
 namespace kelto::text {
 
-// Reads the whole file as raw bytes. False (and `error` set, when given) if it cannot be read.
+// Reads the whole file as raw bytes: a regular file, or a pipe or device read to its end (at most
+// kMaxStreamBytes). False (and `error` set, when given) if it cannot be read or is a folder.
+inline constexpr std::size_t kMaxStreamBytes = std::size_t{256} << 20;
 KELTO_COMMON_API bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
                                     std::string* error = nullptr);
 
@@ -20,12 +22,40 @@ KELTO_COMMON_API bool ReadFileBytes(const std::filesystem::path& path, std::stri
 // the rename, which already guarantees that readers see the old file or the new one, never a mix.
 enum class Durability { kFlushToDisk, kReplaceOnly };
 
-// Replaces the file with `bytes` atomically: the bytes go to a temporary file beside it and the
-// temporary is renamed over the target, so a crash or a full disk never leaves a half-written file
-// behind (a failed write removes the temporary and leaves the old file as it was). A replaced file
-// keeps its permissions; a symbolic link is followed and the file it names is replaced beside
-// itself; what is not a regular file (a pipe, a device) is written directly, since it cannot be
-// replaced.
+// The one writer of every file the program replaces: the bytes go to a temporary file beside the
+// target and the temporary is renamed over it on Commit, so a crash or a full disk never leaves a
+// half-written file behind (a failed or abandoned write removes the temporary and leaves the old
+// file as it was). The temporary is created exclusively under an unpredictable name, so nothing
+// planted beside the target (a link, a file) is written through or replaced. A replaced file keeps
+// its permissions; a symbolic link at the target is followed and the file it names is replaced
+// beside itself; what is not a regular file (a pipe, a device, /dev/stdout) is written directly,
+// since it cannot be replaced. Bytes may be written in pieces: a long report never has to be held
+// whole.
+class KELTO_COMMON_API AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::filesystem::path& target,
+                            Durability durability = Durability::kFlushToDisk);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Appends; after the first failure the rest is dropped and Commit reports it.
+  void Write(std::string_view bytes);
+  // Puts the written bytes in place. False with the reason in `error` (when given).
+  bool Commit(std::string* error = nullptr);
+
+ private:
+  void Fail(const std::filesystem::path& path, int err);
+
+  std::filesystem::path target_, temporary_;
+  Durability durability_;
+  int fd_ = -1;
+  bool in_place_ = false;
+  bool committed_ = false;
+  std::string error_;
+};
+
+// Replaces the file with `bytes` through an AtomicFileWriter.
 KELTO_COMMON_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                                       std::string* error = nullptr,
                                       Durability durability = Durability::kFlushToDisk);

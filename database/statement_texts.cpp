@@ -134,7 +134,7 @@ std::string CreateIssueTable() {
          "S_Time TEXT, E_Time TEXT, CWH TEXT, RSM TEXT, AEL TEXT, NAP TEXT)";
 }
 
-std::string UpdateReadResults() { return "SELECT Issue, Result FROM Issue_3D"; }
+std::string UpdateReadResults() { return "SELECT Issue, Result, R_Time FROM Issue_3D"; }
 
 std::string ImportReadIssue() { return "SELECT Result, R_Time FROM Issue_3D WHERE Issue = ?1"; }
 

@@ -46,7 +46,7 @@ std::string UpdateDraw(std::string_view issue, std::string_view result, std::str
 
 // Our own, in SQLite: the table, and the import's parameterised statements.
 std::string CreateIssueTable();
-std::string UpdateReadResults();      // Issue, Result of every row (the update compares them)
+std::string UpdateReadResults();      // Issue, Result, R_Time of every row (the update compares)
 std::string ImportReadIssue();        // ?1 issue: Result, R_Time of its row
 std::string ImportInsertDraw();       // ?1 issue, ?2 result, ?3 R_Time, ?4 S_Time, ?5 E_Time
 std::string ImportUpdateResult();     // ?1 issue, ?2 result

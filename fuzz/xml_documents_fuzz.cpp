@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/soft_info.h"
 #include "launcher/refresher.h"
+#include "workbench/update/draw_answer_check.h"
 #include "workbench/update/draw_statements.h"
 
 // libFuzzer's default input length (4 KB) nests a thousand elements at most; a stack-breaking
@@ -36,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelto::ParseSoftInfo(bytes, "fuzz", info, error);
 
   kelto::DrawStatementList statements;
-  const auto exists = [](std::string_view issue) { return issue.back() % 2 == 0; };
-  if (kelto::BuildDrawStatements(bytes, exists, statements, error)) {
+  const auto check = [](const kelto::AnswerDraw& draw, std::string&) -> std::optional<bool> {
+    return draw.issue.back() % 2 == 0;
+  };
+  if (kelto::BuildDrawStatements(bytes, check, statements, error)) {
     for (const std::string& s : statements) {
       // Outside its quoted values a statement holds only its own words, issue numbers and
       // punctuation: no attribute text escaped its quotes.
@@ -52,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       if (quoted) __builtin_trap();
     }
+  }
+  // The update's own check: any answer is refused or counted consistently.
+  kelto::DrawAnswerCheck answer_check({{2024001, {"123", ""}}, {2024002, {"", ""}}}, 2024001);
+  kelto::DrawStatementList checked;
+  if (kelto::BuildDrawStatements(bytes, std::ref(answer_check), checked, error)) {
+    if (answer_check.arrived() + answer_check.changed() > static_cast<int>(checked.size()) ||
+        answer_check.corrections().count > answer_check.changed())
+      __builtin_trap();
   }
   kelto::LeadingDrawDate(bytes);
   return 0;

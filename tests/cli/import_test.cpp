@@ -71,6 +71,26 @@ TEST(ImportCommandTest, AMalformedLineStopsWithTheDatabaseExactlyAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
+// The other game's history lies beside this one's: importing it by mistake would overwrite
+// nearly every stored result. Without --correct that is refused and the database stays as it was.
+TEST(ImportCommandTest, TheOtherGamesHistoryIsRefusedUnlessCorrectionsAreAskedFor) {
+  TempDrawDatabase db;
+  const std::filesystem::path data = KELTO_DATA_DIR;
+  ASSERT_EQ(Import({(data / "pl3_history.csv").string()}).code, 0);
+  const std::string before = Bytes(db.file());
+  const Outcome refused = Import({(data / "fc3d_history.csv").string()});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_TRUE(refused.out.empty());
+  EXPECT_NE(refused.err.find("would change 7691 draw results already stored"), std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("--correct"), std::string::npos) << refused.err;
+  EXPECT_EQ(Bytes(db.file()), before);
+
+  const Outcome corrected = Import({(data / "fc3d_history.csv").string(), "--correct"});
+  EXPECT_EQ(corrected.code, 0) << corrected.err;
+  EXPECT_NE(corrected.out.find("updated 7692"), std::string::npos) << corrected.out;
+}
+
 TEST(ImportCommandTest, BadUsage) {
   TempDrawDatabase db;
   for (const V& args : {V{}, V{"--db"}, V{"a.csv", "b.csv"}, V{"a.csv", "--verbose"}})

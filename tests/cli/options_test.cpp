@@ -116,11 +116,11 @@ TEST(OptionsTest, HelpComesFromTheDeclaration) {
 TEST(OptionsTest, EveryCommandsUsageLine) {
   const std::pair<const Command*, std::string> cases[] = {
       {&kAnalyzeCommand, "analyze NUMBER [--issue ISSUE] [--db PATH]"},
-      {&kImportCommand, "import FILE [--if-empty] [--db PATH]"},
+      {&kImportCommand, "import FILE [--if-empty] [--correct] [--db PATH]"},
       {&kFilterCommand,
        "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--explain] [--db PATH] "
        "[--out FILE]"},
-      {&kUpdateCommand, "update [--site URL] [--db PATH]"},
+      {&kUpdateCommand, "update [--site URL] [--correct] [--db PATH]"},
       {&kServeCommand, "serve [--port N] [--bind ADDR] [--db PATH]"},
       {&kPrizeCommand,
        "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]"},

@@ -245,7 +245,7 @@ TEST_F(DrawServerTest, UpdateCommandFailuresExitWithTheirMessage) {
       {{"--site", page.url()}, "网页"},
       {{"--site", endless.url()},
        "暂时无法获取最新数据，请稍后再试！ (the answer is larger than 32 MB)"},
-      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "no drawn issue"},
+      {{"--site", bad.url(), "--db", (db_.dir() / "none.db").string()}, "none.db: no such file"},
       {{"--site"}, "usage:"},
   };
   for (const auto& c : cases) {

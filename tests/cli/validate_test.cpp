@@ -90,5 +90,41 @@ TEST_F(ValidateCommandTest, BadArgumentsAndMissingFilesExitWithTwoAndOneLine) {
   }
 }
 
+// A file that is no settings file is refused as `kelto filter` refuses it, never judged as an empty
+// setup that gets every draw "all right".
+TEST_F(ValidateCommandTest, AFileThatIsNoSettingsFileIsRefused) {
+  const std::filesystem::path bets = db_.dir() / "bets.txt", junk = db_.dir() / "junk.bin",
+                              empty = db_.dir() / "empty.ksx";
+  ASSERT_TRUE(text::WriteTextFile(bets, {"123", "456"}));
+  ASSERT_TRUE(text::WriteFileAtomic(junk, std::string("\x00\xff[\x01]=\n", 8)));
+  ASSERT_TRUE(text::WriteFileAtomic(empty, ""));
+  for (const std::string& file : {std::string("/etc/passwd"), bets.string(), junk.string(),
+                                 empty.string(), std::string("/dev/null")}) {
+    const Outcome r = Validate(
+        {"--settings", file, "--issue", "2024004", "--db", db_.file().string(), "--stats"});
+    EXPECT_EQ(r.code, 2) << file;
+    EXPECT_TRUE(r.out.empty()) << file;
+    EXPECT_NE(r.err.find("is not a settings file"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("all right"), std::string::npos) << r.err;
+  }
+}
+
+// --out writes only its target: a device stays a device, and a link planted where a temporary
+// used to be written is not written through.
+TEST_F(ValidateCommandTest, TheReportWritesNothingButItsTarget) {
+  namespace fs = std::filesystem;
+  const fs::path out = db_.dir() / "report.html", victim = db_.dir() / "victim";
+  fs::create_symlink(victim, db_.dir() / "report.html.part");
+  Outcome r = Validate(Args({"--out", out.string()}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(fs::exists(victim));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out)));
+  EXPECT_TRUE(fs::is_symlink(db_.dir() / "report.html.part"));
+
+  r = Validate(Args({"--out", "/dev/null"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
 }  // namespace
 }  // namespace kelto::cli

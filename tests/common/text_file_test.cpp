@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,27 @@
 namespace kelto::text {
 namespace {
 
-// Reads a named pipe to its end (ReadFileBytes takes regular files only).
+// Reads a named pipe to its end.
 void ReadFileBytesOfPipe(const std::filesystem::path& fifo, std::string& bytes) {
   std::ifstream in(fifo, std::ios::binary);
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The reading end of a pipe that `writer` fills and closes, named as /dev/stdout names a pipe.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe(fds), 0); }
+  ~Pipe() {
+    for (int fd : fds)
+      if (fd >= 0) ::close(fd);
+  }
+  std::string WriteEndPath() const { return "/dev/fd/" + std::to_string(fds[1]); }
+  std::string ReadEndPath() const { return "/dev/fd/" + std::to_string(fds[0]); }
+  void CloseWriteEnd() {
+    ::close(fds[1]);
+    fds[1] = -1;
+  }
+  int fds[2] = {-1, -1};
+};
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -61,6 +78,14 @@ TEST_F(TextFileTest, AtomicWriteReplacesAndLeavesNoTemporary) {
   ASSERT_TRUE(ReadFileBytes(path, bytes));
   EXPECT_EQ(bytes, "newer");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+
+  // A new file gets the usual permissions less the process's umask.
+  const mode_t mask = ::umask(027);
+  ASSERT_TRUE(WriteFileAtomic(dir_ / "new.txt", "x"));
+  ::umask(mask);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(dir_ / "new.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(TextFileTest, FailuresAreReportedWithAReason) {
@@ -114,6 +139,70 @@ TEST_F(TextFileTest, WritesThroughLinksPipesAndDevicesKeepingPermissions) {
   EXPECT_NE(error.find("No space left"), std::string::npos) << error;
   EXPECT_TRUE(WriteFileAtomic("/dev/null", "gone"));
   EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+// Nothing planted beside the target is written through or stands in the way: the temporary is
+// created exclusively under a name that cannot be guessed.
+TEST_F(TextFileTest, PlantedLinksBesideTheTargetAreNeitherFollowedNorInTheWay) {
+  namespace fs = std::filesystem;
+  const fs::path target = dir_ / "out.txt", victim = dir_ / "victim";
+  // The names a guessing attacker would try: ".part", and the pid with a counter.
+  fs::create_symlink(victim, dir_ / "out.txt.part");
+  for (int n = 0; n < 64; ++n)
+    fs::create_symlink(
+        victim, dir_ / (".out.txt.tmp" + std::to_string(::getpid()) + "." + std::to_string(n)));
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomic(target, "report", &error)) << error;
+  ASSERT_TRUE(WriteFileAtomic(target, "report again", &error)) << error;
+  EXPECT_FALSE(fs::exists(victim));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "out.txt.part"));
+  EXPECT_FALSE(fs::is_symlink(target));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(target, bytes));
+  EXPECT_EQ(bytes, "report again");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 66);
+}
+
+// /dev/stdout and /dev/fd/N name a pipe through a link that only the kernel can follow.
+TEST_F(TextFileTest, APipeNamedThroughDevFdIsWrittenDirectlyAndReadToItsEnd) {
+  Pipe out;
+  std::string received;
+  std::thread reader([&] { ReadFileBytesOfPipe(out.ReadEndPath(), received); });
+  std::string error;
+  {
+    AtomicFileWriter writer(out.WriteEndPath());
+    writer.Write("in ");
+    writer.Write("pieces");
+    EXPECT_TRUE(writer.Commit(&error)) << error;
+  }
+  out.CloseWriteEnd();
+  reader.join();
+  EXPECT_EQ(received, "in pieces");
+
+  Pipe in;
+  std::thread writer([&] {
+    EXPECT_TRUE(WriteFileAtomic(in.WriteEndPath(), "piped bytes"));
+    in.CloseWriteEnd();
+  });
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(in.ReadEndPath(), bytes, &error)) << error;
+  writer.join();
+  EXPECT_EQ(bytes, "piped bytes");
+  EXPECT_TRUE(ReadFileBytes("/dev/null", bytes, &error)) << error;
+  EXPECT_EQ(bytes, "");
+}
+
+TEST_F(TextFileTest, AnAbandonedWriterLeavesTheOldFileAndNoTemporary) {
+  const auto path = dir_ / "kept.txt";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  {
+    AtomicFileWriter writer(path);
+    writer.Write("half of the new");
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class TestHttpSite {
     server_.Get(".*", record_and_answer);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the loop runs would be missed and the loop would never end: wait for it.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~TestHttpSite() {
     server_.stop();

@@ -1,62 +1,24 @@
 #include "validation/core/report_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <system_error>
+#include <string>
+
+#include "common/text_file.h"
 
 namespace kelto::validation {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Streams into a temporary file beside the target. The first failure is kept and the rest of the
-// report is dropped; Commit renames only a complete file.
+// Streams into the program's one atomic writer: the report replaces its target only when it is
+// whole, and a device or a pipe (/dev/stdout) is written as it is.
 class FileSink : public ReportSink {
  public:
-  explicit FileSink(const fs::path& target) : target_(target) {
-    temporary_ = target;
-    temporary_ += ".part";
-    file_ = std::fopen(temporary_.c_str(), "wb");
-    if (!file_) Fail("cannot create " + temporary_.string());
-  }
-  ~FileSink() override {
-    if (file_) std::fclose(file_);
-    if (!committed_) {
-      std::error_code ec;
-      fs::remove(temporary_, ec);
-    }
-  }
-
-  void Write(std::string_view bytes) override {
-    if (!error_.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-      Fail("cannot write " + temporary_.string());
-  }
-
-  bool Commit(std::string& error) {
-    if (error_.empty() && std::fclose(file_) != 0) Fail("cannot write " + temporary_.string());
-    file_ = nullptr;
-    if (error_.empty()) {
-      std::error_code ec;
-      fs::rename(temporary_, target_, ec);
-      if (ec) error_ = "cannot replace " + target_.string() + ": " + ec.message();
-    }
-    committed_ = error_.empty();
-    error = error_;
-    return committed_;
-  }
+  explicit FileSink(const fs::path& target) : writer_(target) {}
+  void Write(std::string_view bytes) override { writer_.Write(bytes); }
+  bool Commit(std::string& error) { return writer_.Commit(&error); }
 
  private:
-  void Fail(const std::string& what) {
-    if (error_.empty()) error_ = what + ": " + std::strerror(errno);
-  }
-
-  fs::path target_, temporary_;
-  std::FILE* file_ = nullptr;
-  std::string error_;
-  bool committed_ = false;
+  text::AtomicFileWriter writer_;
 };
 
 }  // namespace
@@ -83,18 +45,8 @@ ReportOutcome WriteReportFile(const fs::path& path, ValidationPlan& plan, const 
 }
 
 bool CopyReport(const fs::path& from, const fs::path& to, std::string* error) {
-  fs::path temporary = to;
-  temporary += ".part";
-  std::error_code ec;
-  fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temporary, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    if (error) *error = ec.message();
-    return false;
-  }
-  return true;
+  std::string bytes;
+  return text::ReadFileBytes(from, bytes, error) && text::WriteFileAtomic(to, bytes, error);
 }
 
 }  // namespace kelto::validation

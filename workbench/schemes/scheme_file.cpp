@@ -1,5 +1,7 @@
 #include "workbench/schemes/scheme_file.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "common/text_file.h"
 #include "engine/indicators.h"
@@ -8,9 +10,17 @@ namespace kelto::schemes {
 
 SchemeText ParseSchemeText(std::string_view gbk_bytes) {
   SchemeText scheme;
+  // Files saved by other editors may start with a UTF-8 byte-order mark, which would otherwise
+  // spoil the first bet.
+  if (gbk_bytes.starts_with(kUtf8ByteOrderMark)) gbk_bytes.remove_prefix(kUtf8ByteOrderMark.size());
   // Bets are ASCII, so lines are judged on the raw bytes; only a skipped line would need decoding.
-  for (const std::string& line : text::SplitLines(gbk_bytes)) {
-    const std::string_view trimmed = text::Trim(line);
+  // A CR alone ends a line too (old Mac files): blank lines are passed over, so CR LF reads as one
+  // ending.
+  std::size_t start = 0;
+  while (start < gbk_bytes.size()) {
+    const std::size_t end = std::min(gbk_bytes.find_first_of("\r\n", start), gbk_bytes.size());
+    const std::string_view trimmed = text::Trim(gbk_bytes.substr(start, end - start));
+    start = end + 1;
     if (trimmed.empty()) continue;
     if (IsNumber(trimmed))
       scheme.bets.emplace_back(trimmed);

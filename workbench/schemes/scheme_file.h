@@ -15,8 +15,10 @@ struct SchemeText {
   int skipped = 0;                // lines that held something other than a three-digit bet
 };
 
-// The bets of a scheme file's bytes. Blanks around a bet are dropped; blank lines are passed over
-// without counting.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The bets of a scheme file's bytes. A leading UTF-8 byte-order mark is skipped; lines end at CR
+// LF, LF or CR; blanks around a bet are dropped; blank lines are passed over without counting.
 SchemeText ParseSchemeText(std::string_view gbk_bytes);
 
 // False with `error` set when the file cannot be read.

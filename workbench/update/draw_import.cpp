@@ -26,6 +26,20 @@ Times TimesOf(const std::string& date) {
   return {date + " 20:30:00", date + " 08:30:00", date + " 19:30:00"};
 }
 
+// The stored results the draws would change, read before anything is written.
+Corrections FindCorrections(SQLite::Database& db, const std::vector<DrawLine>& draws) {
+  SQLite::Statement read(db, statements::ImportReadIssue());
+  Corrections corrections;
+  for (const DrawLine& d : draws) {
+    read.reset();
+    read.bind(1, static_cast<int64_t>(d.issue));
+    if (!read.executeStep()) continue;
+    const std::string stored = read.getColumn(0).getString();
+    if (!stored.empty() && stored != d.result()) corrections.Add(d.issue, stored, d.result());
+  }
+  return corrections;
+}
+
 // Writes the draws, looking each stored row up by its issue (the table's key) instead of holding
 // the whole table in memory; returns the smallest issue whose result is new or changed.
 std::optional<std::int64_t> StoreDraws(SQLite::Database& db, const std::vector<DrawLine>& draws,
@@ -93,7 +107,8 @@ std::int64_t NextIssue(std::int64_t newest, std::string_view newest_draw_time) {
   return newest + 1;
 }
 
-ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog) {
+ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog,
+                          Prompter* prompter) {
   ImportSummary summary;
   std::string error;
   std::unique_ptr<SQLite::Database> db = OpenDrawDatabaseForWriting(DataBasePath(), &error);
@@ -105,6 +120,14 @@ ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog
   // database as it was, never draws that later runs would judge on empty characteristics.
   try {
     SQLite::Transaction transaction(*db, SQLite::TransactionBehavior::IMMEDIATE);
+    summary.corrections = FindCorrections(*db, draws);
+    if (!ConfirmCorrections(summary.corrections, CorrectionSource::kFile, prompter)) {
+      summary.declined = true;
+      summary.error = std::to_string(summary.corrections.count) +
+                      " results already stored would change and were not confirmed; nothing "
+                      "imported";
+      return summary;  // nothing was written; the transaction ends unused
+    }
     if (const std::optional<std::int64_t> first = StoreDraws(*db, draws, summary)) {
       SQLite::Statement clear(*db, statements::ImportClearCharacters());
       clear.bind(1, static_cast<int64_t>(*first));

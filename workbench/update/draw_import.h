@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/prompter.h"
 #include "common/wait_dialog.h"
+#include "workbench/update/corrections.h"
 #include "workbench/update/draw_file.h"
 
 namespace SQLite {
@@ -16,10 +18,12 @@ namespace kelto {
 
 struct ImportSummary {
   bool ok = false;
-  std::string error;  // why nothing was stored
-  int imported = 0;   // draws new to the database (no row, or a row without a result)
-  int updated = 0;    // drawn issues whose result or date changed
-  int filled = 0;     // issues whose characteristics were computed afterwards
+  std::string error;        // why nothing was stored
+  int imported = 0;         // draws new to the database (no row, or a row without a result)
+  int updated = 0;          // drawn issues whose result or date changed
+  int filled = 0;           // issues whose characteristics were computed afterwards
+  Corrections corrections;  // stored results the draws change (asked about before writing)
+  bool declined = false;    // nothing stored because the corrections were not confirmed
 };
 
 // Stores `draws` in the draw database (DataBasePath(), created when missing) in one transaction:
@@ -28,8 +32,10 @@ struct ImportSummary {
 // The same transaction makes sure the next issue has a row with an empty result, so that users can
 // bet on it, drops rows without a result that newer draws have overtaken, and fills the missing
 // characteristics (`dialog` may be null): the import is stored whole or not at all. An SQLite file
-// of someone else's (other tables, no Issue_3D) is refused.
-ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog);
+// of someone else's (other tables, no Issue_3D) is refused. When draws would change results already
+// stored, `prompter` is asked first (ConfirmCorrections); without a yes nothing is stored.
+ImportSummary ImportDraws(const std::vector<DrawLine>& draws, WaitDialog* dialog,
+                          Prompter* prompter = nullptr);
 
 // After new draws were stored (inside the caller's transaction on `db`): the issue after the newest
 // draw gets a row without a result, so that it can be bet on, and rows without a result that newer

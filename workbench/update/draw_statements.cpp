@@ -38,12 +38,8 @@ bool IsWebPageRoot(std::string_view name) {
 bool IsSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
 // How an element's attributes fill the three roles.
-struct Draw {
-  std::string issue, result, draw_time;
-};
-
-Draw DrawOf(const pugi::xml_node& element) {
-  Draw draw;
+AnswerDraw DrawOf(const pugi::xml_node& element) {
+  AnswerDraw draw;
   int i = 0;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute(), ++i) {
     std::string& role = i % 3 == 0 ? draw.issue : i % 3 == 1 ? draw.result : draw.draw_time;
@@ -52,9 +48,9 @@ Draw DrawOf(const pugi::xml_node& element) {
   return draw;
 }
 
-bool StatementOf(const pugi::xml_node& element, const IssueExists& exists, DrawStatementList& list,
+bool StatementOf(const pugi::xml_node& element, const DrawCheck& check, DrawStatementList& list,
                  std::string& error) {
-  const Draw d = DrawOf(element);
+  AnswerDraw d = DrawOf(element);
   if (d.issue.empty() || d.issue.size() > 18 || !AllDigits(d.issue)) {
     error = "期号“" + d.issue + "”不是数字期号";
     return false;
@@ -63,13 +59,15 @@ bool StatementOf(const pugi::xml_node& element, const IssueExists& exists, DrawS
     error = "第" + d.issue + "期的开奖号码“" + d.result + "”不是三位数字";
     return false;
   }
-  const std::string date = LeadingDrawDate(d.draw_time);
-  if (date.empty()) {
+  d.date = LeadingDrawDate(d.draw_time);
+  if (d.date.empty()) {
     error = "第" + d.issue + "期的开奖时间“" + d.draw_time + "”不是以日期开头";
     return false;
   }
-  list.insert(exists(d.issue) ? statements::UpdateDraw(d.issue, d.result, d.draw_time, date)
-                              : statements::InsertDraw(d.issue, d.result, d.draw_time, date));
+  const std::optional<bool> exists = check(d, error);
+  if (!exists) return false;
+  list.insert(*exists ? statements::UpdateDraw(d.issue, d.result, d.draw_time, d.date)
+                      : statements::InsertDraw(d.issue, d.result, d.draw_time, d.date));
   return true;
 }
 
@@ -81,14 +79,14 @@ bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) con
   });
 }
 
-bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,
+bool CollectDrawStatements(const pugi::xml_node& node, const DrawCheck& check,
                            DrawStatementList& list, std::string& error) {
   // The nesting depth is the sender's choice, so the walk keeps its place in the tree itself
   // instead of on this thread's stack.
   pugi::xml_node at = node;
   while (at) {
     if (at.type() == pugi::node_element) {
-      if (at.first_attribute() && !StatementOf(at, exists, list, error)) return false;
+      if (at.first_attribute() && !StatementOf(at, check, list, error)) return false;
       if (at.first_child()) {
         at = at.first_child();
         continue;
@@ -101,7 +99,7 @@ bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists
   return true;
 }
 
-bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawStatementList& list,
+bool BuildDrawStatements(std::string_view xml, const DrawCheck& check, DrawStatementList& list,
                          std::string& error) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
@@ -117,7 +115,7 @@ bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawSt
     error = "返回的内容是网页（<" + std::string(root.name()) + ">），不是开奖数据";
     return false;
   }
-  return CollectDrawStatements(root, exists, list, error);
+  return CollectDrawStatements(root, check, list, error);
 }
 
 std::string LeadingDrawDate(std::string_view draw_time) {

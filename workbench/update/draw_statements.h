@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,18 +25,26 @@ struct CaseInsensitiveLess {
 };
 using DrawStatementList = std::set<std::string, CaseInsensitiveLess>;
 
-// The existence test: whether the draw table has a row for `issue` (a decimal number).
-using IssueExists = std::function<bool(std::string_view issue)>;
+// One draw of the answer as its element's attributes give it: a numeric issue, a three-digit
+// result, a draw time beginning with a date (`date`, "YYYY-MM-DD").
+struct AnswerDraw {
+  std::string issue, result, draw_time, date;
+};
+
+// Looks at each draw before its statement is listed: true when the draw table has a row for its
+// issue (an update), false when not (an insert), nothing to refuse the whole answer with the reason
+// in `error`.
+using DrawCheck = std::function<std::optional<bool>(const AnswerDraw& draw, std::string& error)>;
 
 // Adds the statements of `node` and its descendants, at any nesting depth. False, with the reason
 // in `error` (shown to the user), at the first element that cannot be stored; `list` is then
 // incomplete.
-bool CollectDrawStatements(const pugi::xml_node& node, const IssueExists& exists,
+bool CollectDrawStatements(const pugi::xml_node& node, const DrawCheck& check,
                            DrawStatementList& list, std::string& error);
 
 // Parses `xml` and collects from its document element. A text that is not well-formed XML is
 // refused too, and so is a web page (a document element named html in any case or namespace).
-bool BuildDrawStatements(std::string_view xml, const IssueExists& exists, DrawStatementList& list,
+bool BuildDrawStatements(std::string_view xml, const DrawCheck& check, DrawStatementList& list,
                          std::string& error);
 
 // The date a draw time begins with, as "YYYY-MM-DD": a four-digit year, then month and day of one

@@ -27,6 +27,22 @@ class HourglassCursor {
   HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
+// Asks with the normal cursor while an hourglass is up: a question in the middle of the work (a
+// correction of stored draws) must not look busy.
+class PromptWithoutHourglass : public Prompter {
+ public:
+  explicit PromptWithoutHourglass(Prompter& prompter) : prompter_(prompter) {}
+  PromptAnswer Ask(const Prompt& prompt) override {
+    QApplication::restoreOverrideCursor();
+    const PromptAnswer answer = prompter_.Ask(prompt);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return answer;
+  }
+
+ private:
+  Prompter& prompter_;
+};
+
 }  // namespace
 
 void TKelto3DMianFrm::UpdateDrawsFromMainSite() {
@@ -37,10 +53,16 @@ void TKelto3DMianFrm::UpdateDrawsFromMainSite() {
     std::string error;
     ReadSoftInfo(SoftInfoPath(), info, error);  // unreadable: no site, which the update reports
     ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
-    update = UpdateDrawsFromSite(info.main_site, &dialog);
+    // A correction of stored results is asked about through the window's prompter.
+    PromptWithoutHourglass ask(prompter_);
+    update = UpdateDrawsFromSite(info.main_site, &dialog, {}, &ask);
   }
   if (!update.message.empty()) prompter_.Tell(update.message);
-  if (update.ok() || update.outcome == DrawUpdate::Outcome::kFillFailed) RefreshIssueList();
+  if (update.ok()) {
+    RefreshIssueList();
+    // The last filter run's line judged against the draws before the update.
+    ShowStatus(update.message);
+  }
 }
 
 void TKelto3DMianFrm::ChooseAndImportDraws() {
@@ -65,20 +87,27 @@ void TKelto3DMianFrm::ImportDrawFile(const std::string& path) {
                 "\n未导入任何数据。";
     } else {
       ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
-      summary = ImportDraws(file.draws, &dialog);
+      PromptWithoutHourglass ask(prompter_);
+      summary = ImportDraws(file.draws, &dialog, &ask);
     }
   }
   if (!refusal.empty()) {
     prompter_.Tell(refusal, kSystemTitle, PromptIcon::kWarning);
     return;
   }
+  if (summary.declined) {
+    prompter_.Tell("已保存的开奖号码未改动，未导入任何数据。", kSystemTitle,
+                   PromptIcon::kInformation);
+    return;
+  }
   if (!summary.ok) {
     prompter_.Tell("导入失败：" + summary.error, kSystemTitle, PromptIcon::kError);
   } else {
-    prompter_.Tell("导入完成：新增 " + std::to_string(summary.imported) + " 期，更新 " +
-                       std::to_string(summary.updated) + " 期，计算特征 " +
-                       std::to_string(summary.filled) + " 期。",
-                   kSystemTitle, PromptIcon::kInformation);
+    const std::string done = "导入完成：新增 " + std::to_string(summary.imported) + " 期，更新 " +
+                             std::to_string(summary.updated) + " 期，计算特征 " +
+                             std::to_string(summary.filled) + " 期。";
+    prompter_.Tell(done, kSystemTitle, PromptIcon::kInformation);
+    ShowStatus(done);  // in place of the last filter run's line, judged on the old draws
   }
   RefreshIssueList();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/prompter.h"
+#include "common/text_file.h"
 #include "tests/support/draw_database_fixture.h"
 #include "workbench/update/characteristics_db.h"
 
@@ -53,8 +55,12 @@ TEST(DrawImportTest, AChangedResultIsStoredAndEveryLaterDrawIsMeasuredAgain) {
   ASSERT_EQ(db.Column("SELECT RSM FROM Issue_3D WHERE Issue=2024003", "RSM"), V{"中中中"});
 
   // 2024002 was wrong; 2024005 is new; 2024001 is given again unchanged.
-  const ImportSummary s = ImportDraws(Draws("2024002,333\n2024005,555\n2024001,111\n"), nullptr);
+  ScriptedPrompter yes;
+  yes.Script(PromptAnswer::kYes);
+  const ImportSummary s =
+      ImportDraws(Draws("2024002,333\n2024005,555\n2024001,111\n"), nullptr, &yes);
   ASSERT_TRUE(s.ok) << s.error;
+  EXPECT_EQ(yes.prompts().size(), 1u);
   EXPECT_EQ(s.imported, 1);  // 2024005 was the open next issue, and is drawn now
   EXPECT_EQ(s.updated, 1);
   EXPECT_EQ(s.filled, 4);  // 2024002 to 2024005
@@ -67,6 +73,43 @@ TEST(DrawImportTest, AChangedResultIsStoredAndEveryLaterDrawIsMeasuredAgain) {
     EXPECT_EQ(db.Column(std::string("SELECT NAP FROM Issue_3D WHERE Issue=") + issue, "NAP"),
               V{GetNAPCharacter(issue, result)});
   }
+}
+
+// Changing a stored result needs a yes; new draws and dates alone are stored without a question.
+TEST(DrawImportTest, ChangingStoredResultsIsAskedFirstAndNothingIsStoredWithoutAYes) {
+  TempDrawDatabase db;
+  ASSERT_TRUE(ImportDraws(Draws("2024001,111\n2024002,222\n2024003,333\n"), nullptr).ok);
+  const std::string file = db.file().string();
+  const auto bytes = [&file] {
+    std::string b;
+    text::ReadFileBytes(file, b);
+    return b;
+  };
+  const std::string before = bytes();
+  const std::vector<DrawLine> draws = Draws("2024002,999\n2024003,000\n2024004,444\n");
+  ScriptedPrompter no;
+  no.Script(PromptAnswer::kNo);
+  for (Prompter* prompter : {static_cast<Prompter*>(nullptr), static_cast<Prompter*>(&no)}) {
+    const ImportSummary s = ImportDraws(draws, nullptr, prompter);
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.declined);
+    EXPECT_EQ(s.corrections.count, 2);
+    EXPECT_EQ(s.corrections.first_issue, 2024002);
+    EXPECT_EQ(bytes(), before);
+  }
+  ASSERT_EQ(no.prompts().size(), 1u);
+  EXPECT_EQ(no.prompts()[0].buttons, PromptButtons::kYesNo);
+  EXPECT_EQ(no.texts()[0],
+            "所选文件会改动已保存的 2 期开奖号码（例如第2024002期：已保存 222，文件中为 999）。\n"
+            "如果这是另一种彩票的开奖数据，请选择“否”。\n要改动这些已保存的开奖号码吗？");
+
+  ScriptedPrompter silent;
+  const ImportSummary added =
+      ImportDraws(Draws("2024003,333,2024-01-03\n2024004,444\n"), nullptr, &silent);
+  ASSERT_TRUE(added.ok) << added.error;
+  EXPECT_EQ(added.imported, 1);
+  EXPECT_EQ(added.updated, 1);  // the date of 2024003
+  EXPECT_TRUE(silent.prompts().empty());
 }
 
 TEST(DrawImportTest, ADateAloneIsUpdatedWithoutTouchingCharacteristics) {

@@ -8,7 +8,9 @@
 namespace kelto {
 namespace {
 
-const IssueExists kNoneExists = [](std::string_view) { return false; };
+const DrawCheck kNoneExists = [](const AnswerDraw&, std::string&) -> std::optional<bool> {
+  return false;
+};
 
 std::string Nested(int depth, const std::string& inner) {
   std::string xml;

@@ -2,15 +2,18 @@
 // answer's statements land in a temporary draw database.
 #include "workbench/update/draw_update.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
+#include "workbench/update/draw_answer_check.h"
 #include "workbench/update/draw_statements.h"
 #include "workbench/update/fill_missing_characters.h"
 #include "workbench/update/html_source.h"
@@ -56,9 +59,9 @@ class DrawUpdateTest : public ::testing::Test {
     ASSERT_TRUE(db_.Exec({"INSERT INTO Issue_3D(Issue, Result) VALUES(2024003, '')"}));
     ASSERT_GE(FillMissingCharacters(nullptr), 0);
   }
-  DrawUpdate UpdateFrom(const std::string& body) {
+  DrawUpdate UpdateFrom(const std::string& body, Prompter* prompter = nullptr) {
     TestHttpSite site(TestHttpSite::Xml(body));
-    DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr);
+    DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr, {}, prompter);
     requests_ = site.requests();
     return update;
   }
@@ -83,12 +86,12 @@ TEST_F(DrawUpdateTest, NewAndKnownIssuesBecomeInsertsAndUpdates) {
                  Draw("2024004", "012", "2024/1/4 20:30:00") +
                  Draw("2024002", "456", "2024-01-02 20:30:00") + "</Draws>");
   ASSERT_TRUE(update.ok()) << update.message;
-  EXPECT_EQ(update.message, kUpdateDone);
+  EXPECT_EQ(update.message, "数据更新成功！新增 2 期开奖数据。");
   // The newest drawn issue was asked for; the row without a result is not drawn.
   EXPECT_EQ(requests_, (V{"HEAD /webservice/softqihao.aspx?qihao=2024002&lottery=pl3",
                           "GET /webservice/softqihao.aspx?qihao=2024002&lottery=pl3"}));
-  EXPECT_EQ(update.inserted, 1);
-  EXPECT_EQ(update.updated, 2);  // 2024003 completed, 2024002 rewritten with its time
+  EXPECT_EQ(update.inserted, 2);  // the open 2024003 completed, 2024004 new
+  EXPECT_EQ(update.updated, 1);   // 2024002 rewritten with its time
   EXPECT_EQ(update.filled, 2);
   // The whole draw time is kept; the sales window is written from its date; the next issue is open
   // for betting.
@@ -126,6 +129,19 @@ TEST_F(DrawUpdateTest, AnswerShapesDocumentOrderDuplicatesAndCyclicAttributes) {
   ASSERT_TRUE(empty.ok()) << empty.message;
   EXPECT_EQ(empty.inserted + empty.updated, 0);
   EXPECT_EQ(empty.filled, 1);
+  EXPECT_EQ(empty.message, "数据更新成功！已是最新。");
+}
+
+TEST_F(DrawUpdateTest, CountsSayWhatChangedNotWhatRan) {
+  // The asked issue repeated as stored, many times over: nothing changes, nothing is counted.
+  ASSERT_TRUE(UpdateFrom("<D>" + Draw("2024004", "444", "2024-01-04") + "</D>").ok());
+  std::string same;
+  for (int i = 0; i < 50; ++i) same += Draw("2024004", "444", "2024-01-04");
+  const DrawUpdate update = UpdateFrom("<D>" + same + "</D>");
+  ASSERT_TRUE(update.ok()) << update.message;
+  EXPECT_EQ(update.inserted, 0);
+  EXPECT_EQ(update.updated, 0);
+  EXPECT_EQ(update.message, "数据更新成功！已是最新。");
 }
 
 TEST_F(DrawUpdateTest, AttributeTextCannotRunSql) {
@@ -157,6 +173,25 @@ TEST_F(DrawUpdateTest, ABadAnswerIsRefusedWholeBeforeAnythingIsWritten) {
       {"<Draws>" + good + Draw("2024005", "555", "20:30 2024-01-05") + "</Draws>", "开奖时间"},
       {"<Draws>" + good + Draw("2024005", "555", "2024-02-30") + "</Draws>", "2024-02-30"},
       {"<Draws>" + good + "<Draw Issue=\"2024005\" Result=\"555\"/></Draws>", "开奖时间"},
+      // Issues that are no year and day of the year, or older than the asked one.
+      {"<Draws>" + good + Draw("999999999999999999", "555", "2024-01-05") + "</Draws>",
+       "“999999999999999999”不是有效的期号"},
+      {"<Draws>" + good + Draw("2024000", "555", "2024-01-05") + "</Draws>", "2024000"},
+      {"<Draws>" + good + Draw("2024367", "555", "2024-01-05") + "</Draws>", "2024367"},
+      {"<Draws>" + good + Draw("1999365", "555", "2024-01-05") + "</Draws>", "1999365"},
+      {"<Draws>" + good + Draw(std::to_string(LatestIssueYear() + 1) + "001", "555", "2024-01-05") +
+           "</Draws>",
+       "不是有效的期号"},
+      {"<Draws>" + good + Draw("20240050", "555", "2024-01-05") + "</Draws>", "20240050"},
+      {"<Draws>" + good + Draw("2024001", "123", "2024-01-01") + "</Draws>",
+       "第2024001期早于本次请求的第2024002期"},
+      // One issue with two draws, new or the open next issue alike.
+      {"<Draws>" + good + Draw("2024005", "555", "2024-01-05") +
+           Draw("2024005", "556", "2024-01-05") + "</Draws>",
+       "第2024005期在数据中出现两次且内容不同"},
+      {"<Draws>" + Draw("2024003", "333", "2024-01-03") + good +
+           Draw("2024003", "334", "2024-01-03") + "</Draws>",
+       "第2024003期在数据中出现两次且内容不同"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -165,22 +200,68 @@ TEST_F(DrawUpdateTest, ABadAnswerIsRefusedWholeBeforeAnythingIsWritten) {
 }
 
 TEST_F(DrawUpdateTest, AFailingStatementLeavesNothingOfTheAnswer) {
-  // Two inserts of one new issue: the second breaks the key after the first ran.
-  ExpectRefusedUnchanged("<D>" + Draw("2024004", "444", "2024-01-04") +
-                             Draw("2024005", "555", "2024-01-05") +
-                             Draw("2024005", "556", "2024-01-05") + "</D>",
-                         "UNIQUE");
+  ASSERT_TRUE(
+      db_.Exec({"CREATE TRIGGER refuse_draw BEFORE INSERT ON Issue_3D WHEN NEW.Issue = "
+                "2024005 BEGIN SELECT RAISE(ABORT, 'draw refused'); END"}));
+  ExpectRefusedUnchanged(
+      "<D>" + Draw("2024004", "444", "2024-01-04") + Draw("2024005", "555", "2024-01-05") + "</D>",
+      "draw refused");
+}
+
+// The draws and their characteristics are one transaction: a fill that fails (as a process killed
+// during it would) leaves no draw behind without its characteristics.
+TEST_F(DrawUpdateTest, AFailedFillLeavesTheDatabaseAsItWas) {
+  ASSERT_TRUE(
+      db_.Exec({"CREATE TRIGGER refuse_characteristics BEFORE UPDATE OF CWH ON Issue_3D "
+                "WHEN NEW.CWH <> '' BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
+  const std::string before = Bytes(db_.file());
+  const DrawUpdate update = UpdateFrom("<D>" + Draw("2024003", "333", "2024-01-03") + "</D>");
+  EXPECT_EQ(update.outcome, Outcome::kFillFailed);
+  EXPECT_NE(update.message.find("均未写入"), std::string::npos) << update.message;
+  EXPECT_EQ(Bytes(db_.file()), before);
+}
+
+// A changed result of a stored draw is asked about: refused without a prompter or on "no", stored
+// on "yes".
+TEST_F(DrawUpdateTest, ACorrectionOfAStoredResultIsAskedFirst) {
+  const std::string body =
+      "<D>" + Draw("2024002", "654", "2024-01-02") + Draw("2024003", "333", "2024-01-03") + "</D>";
+  const std::string before = Bytes(db_.file());
+  EXPECT_EQ(UpdateFrom(body).outcome, Outcome::kDeclined);
+  ScriptedPrompter no;
+  no.Script(PromptAnswer::kNo);
+  const DrawUpdate declined = UpdateFrom(body, &no);
+  EXPECT_EQ(declined.outcome, Outcome::kDeclined);
+  EXPECT_NE(declined.message.find("均未写入"), std::string::npos) << declined.message;
+  ASSERT_EQ(no.prompts().size(), 1u);
+  EXPECT_EQ(no.prompts()[0].buttons, PromptButtons::kYesNo);
+  EXPECT_EQ(no.texts()[0],
+            "网站提供的数据会改动已保存的 1 期开奖号码（例如第2024002期：已保存 456，网站提供 "
+            "654）。\n要改动这些已保存的开奖号码吗？");
+  EXPECT_EQ(Bytes(db_.file()), before);
+
+  ScriptedPrompter yes;
+  yes.Script(PromptAnswer::kYes);
+  const DrawUpdate update = UpdateFrom(body, &yes);
+  ASSERT_TRUE(update.ok()) << update.message;
+  EXPECT_EQ(update.message, "数据更新成功！新增 1 期开奖数据，更正 1 期开奖号码。");
+  EXPECT_EQ(db_.Column("SELECT Result FROM Issue_3D WHERE Issue = 2024002", "Result"), V{"654"});
 }
 
 TEST(DrawUpdateCorrectionTest, ACorrectedResultHasItsCharacteristicsAndLaterOnesComputedAgain) {
   TempDrawDatabase db;
   ASSERT_TRUE(db.AddDraws(testing::GeneratedDraws(12)));
   ASSERT_GE(FillMissingCharacters(nullptr), 0);
+  // The asked 2020012 is corrected and 2020013 is measured against the corrected draw.
   const V stale = Characteristics(db);
-  TestHttpSite site(TestHttpSite::Xml("<D><Draw I=\"2020004\" R=\"000\" T=\"2020-01-04\"/></D>"));
-  const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr);
+  TestHttpSite site(
+      TestHttpSite::Xml("<D><Draw I=\"2020012\" R=\"000\" T=\"2020-01-12\"/>"
+                        "<Draw I=\"2020013\" R=\"999\" T=\"2020-01-13\"/></D>"));
+  ScriptedPrompter yes;
+  yes.Script(PromptAnswer::kYes);
+  const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr, {}, &yes);
   ASSERT_TRUE(update.ok()) << update.message;
-  EXPECT_EQ(update.filled, 9);  // 2020004 to 2020012
+  EXPECT_EQ(update.filled, 2);  // 2020012 and 2020013
   const V updated = Characteristics(db);
   EXPECT_NE(updated, stale);
   // The same as a fill over the corrected history from scratch.
@@ -236,9 +317,37 @@ TEST_F(DrawUpdateTest, TransferFailuresShowTheirMessageAndWriteNothing) {
   EXPECT_EQ(Bytes(db_.file()), before);
 }
 
+TEST(DrawUpdateStartTest, ADatabaseThatCannotBeReadIsNamedWithItsCause) {
+  TempDrawDatabase db;
+  TestHttpSite site(TestHttpSite::Xml("<D/>"));
+  std::filesystem::create_directories(db.file().parent_path());
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] {}, "no such file"},
+      {[&db] { std::filesystem::create_directory(db.file()); }, "folder"},
+      {[&db] { std::ofstream(db.file()) << "root:x:0:0:root:/root:/bin/bash\n"; },
+       "not a database"},
+      {[&db] {
+         SQLite::Database(db.file(), SQLite::OPEN_CREATE | SQLite::OPEN_READWRITE)
+             .exec("CREATE TABLE Other(x)");
+       },
+       "no draw table"},
+  };
+  for (const auto& [make, cause] : cases) {
+    SCOPED_TRACE(cause);
+    std::filesystem::remove_all(db.file());
+    make();
+    const DrawUpdate update = UpdateDrawsFromSite(site.url(), nullptr);
+    EXPECT_EQ(update.outcome, Outcome::kNoDatabase);
+    EXPECT_NE(update.detail.find(cause), std::string::npos) << update.detail;
+    EXPECT_NE(update.message.find(db.file().string()), std::string::npos) << update.message;
+  }
+  EXPECT_TRUE(site.requests().empty());
+}
+
 TEST(DrawUpdateStartTest, NothingIsAskedWithoutADrawnIssueOrASite) {
   TempDrawDatabase db;
   TestHttpSite site(TestHttpSite::Xml("<D/>"));
+  ASSERT_TRUE(db.Exec({"INSERT INTO Issue_3D(Issue, Result) VALUES(2024002, '')"}));
   EXPECT_EQ(UpdateDrawsFromSite(site.url(), nullptr).outcome, Outcome::kNoDrawnIssue);
   ASSERT_TRUE(db.AddDraws({{2024001, "123"}}));
   const DrawUpdate update = UpdateDrawsFromSite("", nullptr);

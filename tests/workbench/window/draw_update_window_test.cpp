@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -87,8 +88,10 @@ TEST_F(DrawUpdateWindowTest, TheUpdateButtonBringsNewDrawsIntoTheIssueList) {
   QAction* button = w.FindAction(QStringLiteral("数据更新"));
   ASSERT_TRUE(button);
   ASSERT_TRUE(button->isEnabled());
+  w.ShowStatus("过滤完成：剩余 12 注");  // the last filter run's line, judged on the old draws
   button->trigger();
-  EXPECT_EQ(prompter_.texts(), V{kUpdateDone});
+  EXPECT_EQ(prompter_.texts(), V{"数据更新成功！新增 2 期开奖数据。"});
+  EXPECT_EQ(w.status_bar()->currentMessage().toStdString(), "数据更新成功！新增 2 期开奖数据。");
   EXPECT_EQ(Issues(), (V{"2024006", "2024005", "2024004", "2024003", "2024002", "2024001"}));
   EXPECT_EQ(w.selection_panel()->issue_box()->currentText(), "2024006");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -153,6 +156,33 @@ TEST_F(DrawUpdateWindowTest, ImportingAHistoryFileIsAllOrNothing) {
   EXPECT_EQ(Issues(), (V{"2024006", "2024005", "2024004", "2024003", "2024002", "2024001"}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(ProgressShown());
+}
+
+// A file that would change stored results (the other game's history, by mistake) is asked about
+// first; "no" leaves the draws as they were.
+TEST_F(DrawUpdateWindowTest, ImportingAFileThatChangesStoredResultsAsksFirst) {
+  TKelto3DMianFrm& w = Open("");
+  const fs::path other = db_.dir() / "other.csv";
+  std::ofstream(other) << "2024001,321\n2024002,654\n2024003,789\n2024004,012\n";
+  prompter_.Script(PromptAnswer::kNo);
+  w.ImportDrawFile(other.string());
+  ASSERT_EQ(prompter_.prompts().size(), 2u);
+  EXPECT_EQ(prompter_.prompts()[0].buttons, PromptButtons::kYesNo);
+  EXPECT_NE(prompter_.texts()[0].find("会改动已保存的 2 期开奖号码"), std::string::npos)
+      << prompter_.texts()[0];
+  EXPECT_EQ(prompter_.texts()[1], "已保存的开奖号码未改动，未导入任何数据。");
+  EXPECT_EQ(db_.Column("SELECT Result FROM Issue_3D ORDER BY Issue", "Result"),
+            (V{"123", "456", "789"}));
+
+  prompter_.Clear();
+  prompter_.Script(PromptAnswer::kYes);
+  w.ImportDrawFile(other.string());
+  EXPECT_EQ(prompter_.texts().back(), "导入完成：新增 1 期，更新 2 期，计算特征 4 期。");
+  EXPECT_EQ(db_.Column("SELECT Result FROM Issue_3D WHERE Result <> '' ORDER BY Issue", "Result"),
+            (V{"321", "654", "789", "012"}));
+  EXPECT_EQ(w.status_bar()->currentMessage().toStdString(),
+            "导入完成：新增 1 期，更新 2 期，计算特征 4 期。");
+  EXPECT_EQ(prompter_.unanswered(), 0);
 }
 
 // A new installation: the first start of the workbench fills the empty draw database from the
