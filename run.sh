@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program.
-# The program's draw database starts with the shipped draw history (data/pl3_history.csv);
-# ./run.sh draws.csv starts it with that draw history instead. Either only when it holds no draw yet.
+# Each game's draw database starts with its shipped draw history (data/pl3_history.csv for 排列三,
+# data/fc3d_history.csv for 福彩3D); ./run.sh draws.csv starts 排列三 with that draw history instead.
+# Either only when the database holds no draw yet.
 set -euo pipefail
 draws=""
 if [ $# -gt 0 ]; then
@@ -12,7 +13,8 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 kelto_install_deps
 kelto_build
-build/app/kelto import "${draws:-build/app/Data/pl3_history.csv}" --if-empty
+build/app/kelto import "${draws:-build/app/Data/pl3_history.csv}" --if-empty --game pl3
+build/app/kelto import build/app/Data/fc3d_history.csv --if-empty --game fc3d
 if [ -x build/app/Starter ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found. Run the workbench under a virtual display:  xvfb-run -a ./run.sh" >&2

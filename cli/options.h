@@ -30,7 +30,7 @@ struct Option {
 // Groups of shared options; a command takes every option of the groups it names.
 enum SharedGroup : unsigned {
   kNoSharedOptions = 0,
-  kDatabaseOptions = 1u << 0,  // commands that read or write the draw database
+  kDatabaseOptions = 1u << 0,  // commands that read or write draws: --db and --game
   kOutputOptions = 1u << 1,    // commands that can write their result to a file
 };
 
@@ -42,7 +42,10 @@ struct SharedOption {
 // The shared options, each declared once. A new one is one line here; every command of its group
 // then accepts it and lists it in its help.
 inline constexpr SharedOption kSharedOptions[] = {
-    {kDatabaseOptions, {"db", "PATH", "the draw database (default: Data/3dkt.db of the program)"}},
+    {kDatabaseOptions, {"db", "PATH", "the draw database (default: the game's, in Data/)"}},
+    {kDatabaseOptions,
+     {"game", "pl3|fc3d", "the game: 排列三 (Data/3dkt.db) or 福彩3D (Data/fc3d.db); --db wins",
+      Option::Need::kOptional, "pl3"}},
     {kOutputOptions,
      {"out", "FILE", "write the result to FILE in the program's file format (GBK, CR LF)"}},
 };

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "cli/command_parser.h"
+#include "common/game.h"
 #include "common/quoted_input.h"
 
 namespace kelto::cli {
@@ -22,6 +24,17 @@ int Parse(const Command& command, const std::vector<std::string>& args, CommandC
     return kExitOk;
   }
   if (!parsed.error.empty()) return UsageError(command, ctx.err, parsed.error);
+  // --game chooses the database for the whole command: every query of it opens DataBasePath(),
+  // the chosen game's database unless --db names another file.
+  std::optional<ScopedCurrentGame> game;
+  if (command.shared & kDatabaseOptions) {
+    const std::string key = parsed.options.Value("game");
+    const Game* chosen = FindGame(key);
+    if (!chosen)
+      return UsageError(command, ctx.err,
+                        "unknown game " + text::QuotedInput(key) + " (" + GameKeys() + ")");
+    game.emplace(chosen->id);
+  }
   return command.run(parsed.options, ctx);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "common/game.h"
 #include "common/prompter.h"
 #include "common/soft_info.h"
 #include "database/database_path.h"
@@ -10,7 +11,7 @@ namespace kelto::cli {
 namespace {
 
 constexpr Option kOptions[] = {
-    {"site", "URL", "the update server (default: the configured main site)"},
+    {"site", "URL", "the update server (default: the game's configured site)"},
     {"correct", "", "change results already stored where the server gives others"},
 };
 
@@ -38,7 +39,7 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
       ctx.err << "kelto update: " << error << '\n';
       return 2;
     }
-    site = info.main_site;
+    site = DrawSite(info, CurrentGame());
   }
   ScopedDataBasePath chosen(options.Value("db"));
   // Changing stored results is asked on stderr and answered by --correct.
@@ -59,8 +60,8 @@ int RunUpdate(const ParsedOptions& options, CommandContext& ctx) {
     return 2;
   }
   if (update.outcome == DrawUpdate::Outcome::kNoSite) {
-    ctx.err << "kelto update: no update server is configured (give --site or set MainSite in "
-            << SoftInfoPath().string() << ")\n";
+    ctx.err << "kelto update: no update server is configured (give --site or set "
+            << CurrentGame().site_setting << " in " << SoftInfoPath().string() << ")\n";
     return 2;
   }
   if (update.outcome == DrawUpdate::Outcome::kEmptyAnswer) {

@@ -37,7 +37,13 @@ bool ParseSoftInfo(std::string_view bytes, const std::string& source, SoftInfo& 
   info.main_site = root.child("MainSite").text().get();
   info.forum_site = root.child("ForumSite").text().get();
   info.stat_site = root.child("StatSite").text().get();
+  const std::string fc3d_setting(GameOf(GameId::kFc3d).site_setting);
+  info.fc3d_site = root.child(fc3d_setting.c_str()).text().get();
   return true;
+}
+
+const std::string& DrawSite(const SoftInfo& info, const Game& game) {
+  return game.id == GameId::kFc3d ? info.fc3d_site : info.main_site;
 }
 
 std::filesystem::path SoftInfoPath() { return ProgramFolder() / "Data" / "SoftInfo.xml"; }

@@ -1,5 +1,7 @@
 #include "database/database_path.h"
 
+#include <string>
+
 #include "common/program_folder.h"
 
 namespace kelto {
@@ -12,9 +14,13 @@ std::filesystem::path& ChosenPath() {
 
 }  // namespace
 
+std::filesystem::path GameDataBasePath(const Game& game) {
+  return ProgramFolder() / "Data" / std::filesystem::path(std::string(game.database_file));
+}
+
 std::filesystem::path DataBasePath() {
   if (!ChosenPath().empty()) return ChosenPath();
-  return ProgramFolder() / "Data" / "3dkt.db";
+  return GameDataBasePath(CurrentGame());
 }
 
 std::filesystem::path SetDataBasePath(const std::filesystem::path& file) {

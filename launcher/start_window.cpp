@@ -18,6 +18,7 @@
 #include "common/module_manifest.h"
 #include "common/modules.h"
 #include "common/program_folder.h"
+#include "common/remembered_game.h"
 #include "common/soft_info.h"
 #include "launcher/refresher.h"
 #include "launcher/start_sequence.h"
@@ -174,6 +175,8 @@ void Tfapply::StartWorkbench() {
     prompter_->Tell("程序文件不存在，请验证程序是否完整！");
     return;
   }
+  // The workbench opens on the game chosen last; every module follows it from there.
+  SetCurrentGame(RememberedGame());
   hide();
   modules::EntryLookup lookup = modules::FindEntry(module, workbench.entry);
   if (!lookup.entry) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/game.h"
 #include "common/module_contract.h"
 #include "common/program_folder.h"
 #include "engine/indicators.h"
@@ -78,7 +79,8 @@ void Tfprize::BuildLayout() {
   root->addLayout(top);
 
   auto* drawn = new QHBoxLayout;
-  drawn->addWidget(new QLabel(QStringLiteral("期号：")));
+  // The draws are the current game's: its name heads the issue list.
+  drawn->addWidget(new QLabel(Qs(CurrentGame().caption) + QStringLiteral("期号：")));
   issue_list_ = new QComboBox;
   issue_list_->setMinimumContentsLength(8);
   drawn->addWidget(issue_list_);

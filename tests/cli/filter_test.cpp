@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/program_folder.h"
 #include "common/quoted_input.h"
 #include "common/text_file.h"
 #include "database/draw_history_reader.h"
@@ -229,6 +230,49 @@ TEST_F(FilterCommandTest, TheHistoryIsCompleteOrTheRunIsRefused) {
     EXPECT_EQ(Run({"--settings", ksx.string(), "--db", file}), 2) << file;
     EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
   }
+}
+
+// Without --db each game reads its own database: --game fc3d runs on Data/fc3d.db exactly as --db
+// naming that file does, --db wins over --game, and an unknown game is refused with the reason.
+TEST_F(FilterCommandTest, TheGameChoosesTheDatabaseAndDbWins) {
+  SetProgramFolderForTesting(db.dir());
+  const fs::path chosen = SetDataBasePath({});
+  const fs::path pl3 = db.dir() / "Data" / "3dkt.db";
+  const fs::path fc3d = db.dir() / "Data" / "fc3d.db";
+  ASSERT_EQ(pl3, db.file());  // the fixture's draws are 排列三's
+  // 福彩3D's draws: the same issues with other results.
+  Lines csv;
+  for (const auto& [issue, result] : testing::GeneratedDraws(40))
+    csv.push_back(std::to_string(issue) + ',' + result.substr(1) + result.substr(0, 1));
+  const cli::KeltoRun imported =
+      cli::Kelto("import", {Write("fc3d.csv", csv).string(), "--game", "fc3d"});
+  ASSERT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(imported.out, "imported 40, updated 0, characteristics filled 40\n");
+  EXPECT_TRUE(fs::exists(fc3d));
+  // 排列三's draws are the fixture's still.
+  EXPECT_EQ(db.Column("SELECT Result FROM Issue_3D WHERE Issue = 2020001", "Result"),
+            Lines{testing::GeneratedDraws(1)[0].second});
+
+  // A row that kills the last 30 draws' numbers, so that the survivors depend on the history.
+  Lines settings = Settings("0-27");
+  settings.insert(settings.end() - 2, "历史开奖=K|0:直选类型:30");
+  const std::string ksx = Write("a.ksx", settings).string();
+  ASSERT_EQ(Run({"--settings", ksx, "--game", "fc3d"}), 0) << err.str();
+  const std::string by_game = out.str();
+  ASSERT_EQ(Run({"--settings", ksx, "--db", fc3d.string()}), 0) << err.str();
+  EXPECT_EQ(out.str(), by_game);
+  ASSERT_EQ(Run({"--settings", ksx}), 0) << err.str();
+  const std::string pl3_survivors = out.str();
+  EXPECT_NE(pl3_survivors, by_game);
+  ASSERT_EQ(Run({"--settings", ksx, "--game", "fc3d", "--db", pl3.string()}), 0) << err.str();
+  EXPECT_EQ(out.str(), pl3_survivors);
+
+  EXPECT_EQ(Run({"--settings", ksx, "--game", "ssq"}), 2);
+  EXPECT_TRUE(err.str().starts_with("kelto filter: unknown game 'ssq' (pl3 or fc3d); usage:"))
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+  SetDataBasePath(chosen);
+  SetProgramFolderForTesting({});
 }
 
 }  // namespace

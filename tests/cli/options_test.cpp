@@ -95,7 +95,7 @@ TEST(OptionsTest, HelpComesFromTheDeclaration) {
   }
   EXPECT_EQ(UsageLine(kTry),
             "try FILE --settings FILE.ksx (--issue ISSUE | --number DDD) [--count N] [--explain] "
-            "[--db PATH]");
+            "[--db PATH] [--game pl3|fc3d]");
   EXPECT_EQ(HelpText(kTry), "usage: kelto " + UsageLine(kTry) +
                                 "\n"
                                 "a command of the tests\n"
@@ -109,24 +109,30 @@ TEST(OptionsTest, HelpComesFromTheDeclaration) {
                                 "  --db PATH             " +
                                 std::string(kSharedOptions[0].option.help) +
                                 "\n"
+                                "  --game pl3|fc3d       " +
+                                std::string(kSharedOptions[1].option.help) +
+                                " (default: pl3)\n"
                                 "  -h, --help            print this help\n");
 }
 
 // The usage every command shows, in help and in its refusals: one text from its declaration.
 TEST(OptionsTest, EveryCommandsUsageLine) {
   const std::pair<const Command*, std::string> cases[] = {
-      {&kAnalyzeCommand, "analyze NUMBER [--issue ISSUE] [--db PATH]"},
-      {&kImportCommand, "import FILE [--if-empty] [--correct] [--db PATH]"},
+      {&kAnalyzeCommand, "analyze NUMBER [--issue ISSUE] [--db PATH] [--game pl3|fc3d]"},
+      {&kImportCommand, "import FILE [--if-empty] [--correct] [--db PATH] [--game pl3|fc3d]"},
       {&kFilterCommand,
        "filter --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--explain] [--db PATH] "
+       "[--game pl3|fc3d] "
        "[--out FILE]"},
-      {&kUpdateCommand, "update [--site URL] [--correct] [--db PATH]"},
-      {&kServeCommand, "serve [--port N] [--bind ADDR] [--db PATH]"},
+      {&kUpdateCommand, "update [--site URL] [--correct] [--db PATH] [--game pl3|fc3d]"},
+      {&kServeCommand, "serve [--port N] [--bind ADDR] [--db PATH] [--game pl3|fc3d]"},
       {&kPrizeCommand,
-       "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]"},
+       "prize --bets SCHEME.txt (--issue ISSUE | --number DDD) [--view 0-6] [--db PATH] [--game "
+       "pl3|fc3d]"},
       {&kValidateCommand,
-       "validate --settings FILE.ksx --issue ISSUE [--count N] [--stats] [--db PATH] [--out FILE]"},
-      {&kStatsCommand, "stats [--window N] [--db PATH]"},
+       "validate --settings FILE.ksx --issue ISSUE [--count N] [--stats] [--db PATH] [--game "
+       "pl3|fc3d] [--out FILE]"},
+      {&kStatsCommand, "stats [--window N] [--db PATH] [--game pl3|fc3d]"},
   };
   ASSERT_EQ(std::size(cases), AllCommands().size());
   const KeltoRun tool_help = Kelto({"--help"});
@@ -178,7 +184,7 @@ TEST(OptionsTest, TheToolsOwnWords) {
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err,
             "kelto prize: needs --issue or --number; usage: kelto prize --bets SCHEME.txt "
-            "(--issue ISSUE | --number DDD) [--view 0-6] [--db PATH]\n");
+            "(--issue ISSUE | --number DDD) [--view 0-6] [--db PATH] [--game pl3|fc3d]\n");
 }
 
 }  // namespace

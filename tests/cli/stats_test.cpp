@@ -50,7 +50,8 @@ TEST(StatsCommandTest, RefusesBadArgumentsAndAMissingDatabase) {
   for (const auto& [args, reason] : bad) {
     const Outcome r = Stats(args);
     EXPECT_EQ(r.code, 2) << args[0];
-    EXPECT_EQ(r.err, "kelto stats: " + reason + "; usage: kelto stats [--window N] [--db PATH]\n");
+    EXPECT_EQ(r.err, "kelto stats: " + reason +
+                         "; usage: kelto stats [--window N] [--db PATH] [--game pl3|fc3d]\n");
   }
   Outcome r = Stats({"--db", (db.dir() / "none.db").string()});
   EXPECT_EQ(r.code, 2);

@@ -62,21 +62,25 @@ class TestHttpSite {
   std::vector<std::string> requests_;
 };
 
+// A socket listening on a free loopback port; the port chosen is written to `port`.
+inline int ListenOnLoopback(int backlog, int* port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  listen(fd, backlog);
+  socklen_t size = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  *port = ntohs(address.sin_port);
+  return fd;
+}
+
 // A socket that listens but never accepts: the kernel completes the connection, and the request
 // then waits for an answer that never comes.
 class SilentSite {
  public:
-  SilentSite() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 4);
-    socklen_t size = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-  }
+  SilentSite() { fd_ = ListenOnLoopback(4, &port_); }
   ~SilentSite() { close(fd_); }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
@@ -93,15 +97,7 @@ class RawHttpSite {
   using Answer = std::function<void(int fd, const std::string& method)>;
 
   explicit RawHttpSite(Answer answer) : answer_(std::move(answer)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 8);
-    socklen_t size = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
+    fd_ = ListenOnLoopback(8, &port_);
     thread_ = std::thread([this] {
       for (int client; (client = accept(fd_, nullptr, nullptr)) >= 0; close(client)) {
         std::string head;

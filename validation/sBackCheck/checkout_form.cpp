@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/game.h"
 #include "ui/help_page.h"
 #include "ui/wait_dialog_module.h"
 #include "validation/sBackCheck/report_panel.h"
@@ -25,8 +26,11 @@ TfCheckout::TfCheckout(std::filesystem::path program_folder, std::filesystem::pa
   setModal(true);
   resize(720, 560);
 
+  // The report itself stays as it is; the heading says whose draws it checks.
   auto* intro =
-      new QLabel(QStringLiteral("历史数据校验：对当前选择期号以前的历史开奖号码进行校验。"));
+      new QLabel(QStringLiteral("历史数据校验（%1）：对当前选择期号以前的历史开奖号码进行校验。")
+                     .arg(QString::fromUtf8(CurrentGame().caption.data(),
+                                            static_cast<qsizetype>(CurrentGame().caption.size()))));
   count_ = new QSpinBox;
   count_->setObjectName("countBox");
   count_->setRange(0, 32767);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/game.h"
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "workbench/schemes/scheme_file.h"
@@ -51,7 +52,8 @@ std::optional<SchemeText> ReadForBetList(const std::filesystem::path& path, Prom
 std::filesystem::path SchemeFolder() { return ProgramFolder() / "Schemas"; }
 
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method) {
-  return "排列三第" + std::string(issue) + "期_" + std::string(text::Trim(bet_method)) + "方案.txt";
+  return std::string(CurrentGame().caption) + "第" + std::string(issue) + "期_" +
+         std::string(text::Trim(bet_method)) + "方案.txt";
 }
 
 std::optional<BetList> OpenScheme(const std::filesystem::path& path, Prompter& prompter) {

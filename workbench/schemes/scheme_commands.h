@@ -24,7 +24,7 @@ inline constexpr const char* kNoBetsInFile = "文件中没有三位数字的投�
 // Where the scheme and report dialogs start: Schemas/ in the program folder.
 std::filesystem::path SchemeFolder();
 
-// "排列三第" + issue + "期_" + the bet method (trimmed) + "方案.txt".
+// The current game ("排列三") + "第" + issue + "期_" + the bet method (trimmed) + "方案.txt".
 std::string SchemeFileName(std::string_view issue, std::string_view bet_method);
 
 // The file's bets sorted (letter case ignored) with repeats dropped: the list that replaces the bet

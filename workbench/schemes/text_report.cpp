@@ -1,5 +1,6 @@
 #include "workbench/schemes/text_report.h"
 
+#include "common/game.h"
 #include "common/text_file.h"
 #include "workbench/selection/number_selection.h"
 
@@ -15,7 +16,9 @@ std::string BetTypeText(bool direct_radio, int group_type_index) {
 std::vector<std::string> ReportHeadings(std::string_view issue, std::string_view bet_type) {
   const std::string i(issue);
   const std::string t(bet_type);
-  return {"                排列三Zerran投注结果", "投注期号：" + i, "投注类型：" + t,
+  // The list is valid for both games; the issue says which game's draw it was made for.
+  return {"                排列三Zerran投注结果",
+          "投注期号：" + i + "（" + std::string(CurrentGame().caption) + "）", "投注类型：" + t,
           "第" + i + "期" + t + "方案投注清单："};
 }
 

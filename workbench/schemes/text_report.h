@@ -16,7 +16,8 @@ inline constexpr const char* kTextReportFilters = "投注清单(*.txt)";
 // "直选投注" when the direct radio is chosen, else the group-type item.
 std::string BetTypeText(bool direct_radio, int group_type_index);
 
-// The four heading lines: the title, the issue, the bet type and the list's caption.
+// The four heading lines: the title, the issue with the current game ("投注期号：2024101（福彩3D）"),
+// the bet type and the list's caption.
 std::vector<std::string> ReportHeadings(std::string_view issue, std::string_view bet_type);
 
 // The headings, an empty line, then the bets ten to a line, each followed by two blanks.

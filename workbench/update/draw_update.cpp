@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/game.h"
 #include "database/database_path.h"
 #include "database/draw_database.h"
 #include "database/jet_dialect.h"
@@ -101,8 +102,15 @@ bool UnusableDatabase(const fs::path& file, DrawUpdate& update) {
 }  // namespace
 
 std::string DrawServiceUrl(const std::string& main_site, std::string_view issue) {
-  return http::SiteUrl(main_site,
-                       "/webservice/softqihao.aspx?qihao=" + std::string(issue) + "&lottery=pl3");
+  return http::SiteUrl(main_site, "/webservice/softqihao.aspx?qihao=" + std::string(issue) +
+                                      "&lottery=" + std::string(CurrentGame().key));
+}
+
+std::string NoUpdateSiteMessage() {
+  const Game& game = CurrentGame();
+  if (game.id == GameId::kPl3) return kNoUpdateSite;
+  return "没有设置" + std::string(game.caption) + "的数据更新服务器（Data/SoftInfo.xml 中的 " +
+         std::string(game.site_setting) + "）。";
 }
 
 std::string NewestDrawnIssue() {
@@ -122,7 +130,7 @@ DrawUpdate UpdateDrawsFromSite(const std::string& main_site, WaitDialog* dialog,
   if (!requested) return update;  // kNoDrawnIssue, silently
   if (main_site.empty()) {
     update.outcome = DrawUpdate::Outcome::kNoSite;
-    update.message = kNoUpdateSite;
+    update.message = NoUpdateSiteMessage();
     return update;
   }
   const HtmlSource source = fnGetHtmlSource(DrawServiceUrl(main_site, issue), timeouts);

@@ -44,16 +44,21 @@ inline constexpr const char* kBadServiceData = "网站提供的数据有误，�
 inline constexpr const char* kNoUpdateSite =
     "没有设置数据更新服务器（Data/SoftInfo.xml 中的 MainSite）。";
 
-// The service address for `issue`: the main site + "/webservice/softqihao.aspx?qihao=" + issue +
-// "&lottery=pl3".
+// The service address for `issue`: the site + "/webservice/softqihao.aspx?qihao=" + issue +
+// "&lottery=" + the current game's key ("pl3", "fc3d").
 std::string DrawServiceUrl(const std::string& main_site, std::string_view issue);
+
+// Why no update can run for the current game: kNoUpdateSite for 排列三, the Fc3dSite setting for
+// 福彩3D.
+std::string NoUpdateSiteMessage();
 
 // The newest issue of the draw database that has a result; empty when there is none.
 std::string NewestDrawnIssue();
 
-// The whole update against `main_site`. `dialog` (may be null) shows the characteristic fill. An
-// answer that changes results already stored is asked about through `prompter` first
-// (ConfirmCorrections); without a prompter, or without a yes, nothing is written.
+// The whole update of the current game's draws (DataBasePath()) against `main_site`, its site.
+// `dialog` (may be null) shows the characteristic fill. An answer that changes results already
+// stored is asked about through `prompter` first (ConfirmCorrections); without a prompter, or
+// without a yes, nothing is written.
 DrawUpdate UpdateDrawsFromSite(const std::string& main_site, WaitDialog* dialog,
                                http::Timeouts timeouts = {}, Prompter* prompter = nullptr);
 

@@ -71,7 +71,6 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
   if (!icon_.isNull()) setWindowIcon(icon_);
   host_ = HostApplication{qApp, this, &icon_, &selection_.bets()};
   base_caption_ = QString::fromUtf8(kCaption);
-  setWindowTitle(base_caption_);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
   BuildLayout();
@@ -82,6 +81,7 @@ TKelto3DMianFrm::TKelto3DMianFrm(const HostApplication* host, Prompter* prompter
     selection_.SetIssueList(std::move(*issues));
   ShowDrawTime();
   selection_.ChooseDirect();
+  ShowGame();
   Render();
   // Last, so that a constructor that throws leaves no reporter pointing into this window.
   outer_entry_reporter_ = SetEntryFailureReporter(EntryFailuresTo(prompter_));
@@ -151,6 +151,10 @@ void TKelto3DMianFrm::BuildLayout() {
   status_bar_ = new QStatusBar;
   status_bar_->setObjectName(QStringLiteral("statusBar"));
   status_bar_->setSizeGripEnabled(false);
+  game_label_ = new QLabel;
+  game_label_->setObjectName(QStringLiteral("gameLabel"));
+  game_label_->setContentsMargins(0, 0, 8, 0);  // clear of the window's edge
+  status_bar_->addPermanentWidget(game_label_);
   root->addWidget(status_bar_);
 }
 
@@ -203,7 +207,8 @@ void TKelto3DMianFrm::OnActivated() {
       prompter_.Tell(error, kApplicationTitle, PromptIcon::kError);
       return;
     }
-    setWindowTitle(base_caption_ + QLatin1Char(' ') + Qs(info.version));
+    version_ = Qs(info.version);
+    ShowGame();
     links_ = std::make_unique<WebLinks>(std::move(info));
   }
   // Only the return from a module window reloads: a message box or file dialog of the window's own

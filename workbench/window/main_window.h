@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/file_dialogs.h"
+#include "common/game.h"
 #include "common/host.h"
 #include "common/module_contract.h"
 #include "common/prompter.h"
@@ -60,6 +61,11 @@ class TKelto3DMianFrm : public QDialog {
   void SaveSettingsFile();
   void OpenSettingsFile();
   void RefreshIssueList();
+  // "彩种": works on `game`'s draws from now on and remembers the choice for the next start. The
+  // setup, the bet list and the filter panel stay (a setup is valid for both games; it is in
+  // ~Temp.ksx, so nothing is asked); the issue list, the draw time and the history are the new
+  // game's (main_window_games.cpp).
+  void SwitchGame(GameId game);
   // The draw data update from the main site (" 数据更新 ", "开奖数据下载").
   void UpdateDrawsFromMainSite();
   // "软件在线升级": the launcher's version check against the main site, with its questions.
@@ -98,7 +104,10 @@ class TKelto3DMianFrm : public QDialog {
 
  private:
   void BuildLayout();
-  void BuildMenus();         // main_window_menus.cpp
+  void BuildMenus();     // main_window_menus.cpp
+  void BuildGameMenu();  // main_window_games.cpp
+  // The game in the title, the status bar and the "彩种" menu.
+  void ShowGame();
   QToolBar* BuildToolBar();  // main_window_menus.cpp
   void InstallHook();        // main_window_hosting.cpp
   void OnActivated();
@@ -131,6 +140,7 @@ class TKelto3DMianFrm : public QDialog {
   bool start_issue_checked_ = false;
   bool cancel_posted_ = false;
   QString base_caption_;
+  QString version_;  // after the caption, once SoftInfo.xml was read
 
   MessageHook* hook_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
@@ -140,6 +150,7 @@ class TKelto3DMianFrm : public QDialog {
   QPushButton* filter_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QStatusBar* status_bar_ = nullptr;
+  QLabel* game_label_ = nullptr;    // the status bar's permanent "彩种：排列三"
   QAction* undo_action_ = nullptr;  // "过滤恢复", its caption shows the steps back
   QAction* redo_action_ = nullptr;  // "过滤重做"
 };

@@ -45,6 +45,8 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(upgrade, QStringLiteral("刷新彩票期号"), [this] { RefreshIssueList(); });
   Item(upgrade, QStringLiteral("软件在线升级"), [this] { CheckForNewVersion(); });
 
+  BuildGameMenu();
+
   QMenu* buy = menu_bar_->addMenu(QStringLiteral("购买彩票(&B)"));
   for (const char* caption : {"购买时时乐", "购买福彩3D", "购买排列3"}) {
     Item(buy, QString::fromUtf8(caption),

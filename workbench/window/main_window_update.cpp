@@ -55,7 +55,7 @@ void TKelto3DMianFrm::UpdateDrawsFromMainSite() {
     ui::DeferredWaitDialog dialog(ui::WaitModule::kUpdate, this);
     // A correction of stored results is asked about through the window's prompter.
     PromptWithoutHourglass ask(prompter_);
-    update = UpdateDrawsFromSite(info.main_site, &dialog, {}, &ask);
+    update = UpdateDrawsFromSite(DrawSite(info, CurrentGame()), &dialog, {}, &ask);
   }
   if (!update.message.empty()) prompter_.Tell(update.message);
   if (update.ok()) {

@@ -75,7 +75,7 @@ TEST_F(PrintedPdfTest, HeadingsThenTenBetsToALine) {
   const std::vector<std::string> lines = PrintAndRead(Numbers(25));
   const std::vector<std::string> expected = {
       "排列三Zerran投注结果",
-      "投注期号：2024101",
+      "投注期号：2024101（排列三）",
       "投注类型：直选投注",
       "第2024101期直选投注方案投注清单：",
       "000 001 002 003 004 005 006 007 008 009",

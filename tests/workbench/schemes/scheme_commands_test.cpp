@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "workbench/schemes/scheme_file.h"
@@ -152,6 +153,8 @@ TEST_F(SchemeCommandsTest, SaveRefusesAnEmptyListAndReportsAWriteError) {
 
 TEST(SchemeFileNameTest, ProposesIssueAndTrimmedBetMethod) {
   EXPECT_EQ(SchemeFileName("2024101", " 组6单投 "), "排列三第2024101期_组6单投方案.txt");
+  const ScopedCurrentGame game(GameId::kFc3d);
+  EXPECT_EQ(SchemeFileName("2024101", "直选投注"), "福彩3D第2024101期_直选投注方案.txt");
 }
 
 }  // namespace

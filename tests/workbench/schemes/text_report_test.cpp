@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game.h"
 #include "workbench/schemes/print_layout.h"
 
 namespace kelto::schemes {
@@ -25,7 +26,7 @@ TEST(TextReportTest, HeadingsEmptyLineThenTenBetsToALine) {
   const Lines lines = TextReportLines("2024101", "组6单投", Numbers(25));
   const Lines expected = {
       "                排列三Zerran投注结果",
-      "投注期号：2024101",
+      "投注期号：2024101（排列三）",
       "投注类型：组6单投",
       "第2024101期组6单投方案投注清单：",
       "",
@@ -38,6 +39,12 @@ TEST(TextReportTest, HeadingsEmptyLineThenTenBetsToALine) {
   EXPECT_EQ(TextReportLines("1", "直选投注", Numbers(10)).size(), 6u);
   EXPECT_EQ(TextReportLines("1", "直选投注", {}).back(), "");
   EXPECT_EQ(TextReportFileName("2024101", "组合投注"), "第2024101期组合投注方案投注清单.txt");
+}
+
+// The issue line says which game's draw the list was made for.
+TEST(TextReportTest, TheIssueLineNamesTheGame) {
+  const ScopedCurrentGame game(GameId::kFc3d);
+  EXPECT_EQ(ReportHeadings("2024101", "直选投注")[1], "投注期号：2024101（福彩3D）");
 }
 
 TEST(TextReportTest, BetTypeFollowsTheRadioThenTheGroupItem) {

@@ -11,6 +11,9 @@
 #include <functional>
 #include <iterator>
 
+#include "common/game.h"
+#include "common/program_folder.h"
+#include "database/database_path.h"
 #include "tests/support/draw_database_fixture.h"
 #include "tests/support/test_http_site.h"
 #include "workbench/update/draw_answer_check.h"
@@ -356,6 +359,34 @@ TEST(DrawUpdateStartTest, NothingIsAskedWithoutADrawnIssueOrASite) {
   EXPECT_TRUE(site.requests().empty());
   EXPECT_EQ(DrawServiceUrl("http://h:81/", "2024001"),
             "http://h:81/webservice/softqihao.aspx?qihao=2024001&lottery=pl3");
+}
+
+// Without a chosen file the update works on the current game's database and asks that game's
+// draws; the other game's database is not touched.
+TEST_F(DrawUpdateTest, AnUpdateWritesOnlyTheChosenGamesDatabase) {
+  SetProgramFolderForTesting(db_.dir());
+  const std::filesystem::path chosen = SetDataBasePath({});
+  ASSERT_EQ(DataBasePath(), db_.file());  // 排列三's, filled by the fixture
+  const std::string pl3_before = Bytes(db_.file());
+  {
+    const ScopedCurrentGame game(GameId::kFc3d);
+    ASSERT_TRUE(db_.AddDraws({{2024001, "777"}}));
+    const DrawUpdate update =
+        UpdateFrom("<D>" + Draw("2024002", "888", "2024-01-02 21:15:00") + "</D>");
+    ASSERT_TRUE(update.ok()) << update.message;
+    EXPECT_EQ(requests_.back(), "GET /webservice/softqihao.aspx?qihao=2024001&lottery=fc3d");
+    EXPECT_EQ(db_.Column("SELECT Issue || '|' || ifnull(Result, '') AS R FROM Issue_3D "
+                         "ORDER BY Issue",
+                         "R"),
+              (V{"2024001|777", "2024002|888", "2024003|"}));
+    // Without its own site 福彩3D's update names the setting to fill in.
+    const DrawUpdate no_site = UpdateDrawsFromSite("", nullptr);
+    EXPECT_EQ(no_site.outcome, Outcome::kNoSite);
+    EXPECT_NE(no_site.message.find("Fc3dSite"), std::string::npos) << no_site.message;
+  }
+  EXPECT_EQ(Bytes(db_.file()), pl3_before);
+  SetDataBasePath(chosen);
+  SetProgramFolderForTesting({});
 }
 
 TEST(LeadingDrawDateTest, ReadsTheDateADrawTimeBeginsWith) {

@@ -145,7 +145,7 @@ TEST_F(BetListFilesWindowTest, PrintFallsBackToTheTextReportAndPrintsToPdf) {
     Texts lines;
     ASSERT_TRUE(text::ReadTextFile(report, lines));
     EXPECT_EQ(lines,
-              (Texts{"                排列三Zerran投注结果", "投注期号：2024002",
+              (Texts{"                排列三Zerran投注结果", "投注期号：2024002（排列三）",
                      "投注类型：直选投注", "第2024002期直选投注方案投注清单：", "", "123  456  "}));
   }
 

@@ -584,7 +584,7 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
                                   {"[投注信息]", "投注期号=2024002", "[投注号码]", "第一位(百)=135",
                                    "[过滤]", "合值过滤=E|0-1;K|和尾值:1;"}));
   Activate();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9 - 排列三"));
   SelectionPanel* s = w.selection_panel();
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
   EXPECT_TRUE(s->digit_button(Position::kHundreds, 5)->font().bold());
@@ -607,7 +607,7 @@ TEST_F(WorkbenchWindowTest, ActivationShowsTheVersionOnceAndReloadsTheTemporaryF
   QTest::mouseClick(row.settings, Qt::LeftButton);
   Deliver();
   Activate();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran 9.9.9 - 排列三"));
   EXPECT_EQ(row.text->toPlainText(), QStringLiteral("K|和尾值:7"));
   EXPECT_EQ(s->selection_field(Position::kHundreds)->text(), "135");
   EXPECT_TRUE(prompter_.prompts().empty());
@@ -727,7 +727,7 @@ TEST_F(WorkbenchWindowTest, AMissingVersionFileIsReportedAndSkipsThatReload) {
   Activate();
   ASSERT_EQ(prompter_.prompts().size(), 1u);
   EXPECT_EQ(prompter_.prompts()[0].icon, PromptIcon::kError);
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelto排列三Zerran - 排列三"));
   EXPECT_EQ(w.selection().selection(Position::kHundreds), "");
   Activate();
   EXPECT_EQ(w.selection().selection(Position::kHundreds), "135");
@@ -798,7 +798,7 @@ TEST_F(WorkbenchWindowTest, TheModuleEntryRunsTheWindowAndPostsCancelWhenItClose
   // Closed once its first activation has put the version into the caption (or after two seconds).
   QObject::connect(&closer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || (!modal->windowTitle().endsWith("9.9.9") && ++ticks < 100)) return;
+    if (!modal || (!modal->windowTitle().contains("9.9.9") && ++ticks < 100)) return;
     title = modal->windowTitle();
     modal->close();
   });
@@ -808,7 +808,7 @@ TEST_F(WorkbenchWindowTest, TheModuleEntryRunsTheWindowAndPostsCancelWhenItClose
   entry(&host);
   closer.stop();
   Deliver();
-  EXPECT_EQ(title, QStringLiteral("Kelto排列三Zerran 9.9.9"));
+  EXPECT_EQ(title, QStringLiteral("Kelto排列三Zerran 9.9.9 - 排列三"));
   EXPECT_EQ(cancel.count, 1);
 }
 
