@@ -1,10 +1,15 @@
 #include "charts/chart_common.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <optional>
 
+#include "charts/sortable_table.h"
 #include "database/draw_history_reader.h"
 #include "statistics/draw_statistics.h"
 
@@ -33,6 +38,28 @@ WindowBar NewWindowBar(QWidget* parent, const QString& caption) {
   bar.layout->addWidget(bar.summary);
   bar.layout->addStretch();
   return bar;
+}
+
+QPushButton* AddCloseButton(QDialog* dialog, QHBoxLayout* bar) {
+  auto* close = new QPushButton(QStringLiteral("关闭"), dialog);
+  bar->addWidget(close);
+  QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+  return close;
+}
+
+QTabWidget* NewIndicatorTabs(QWidget* parent, const QStringList& headers,
+                             std::vector<QTableWidget*>& tables) {
+  auto* tabs = new QTabWidget(parent);
+  tabs->setObjectName("indicatorTabs");
+  for (const stats::Indicator& indicator : stats::Indicators()) {
+    QTableWidget* table = NewSortableTable(tabs, headers);
+    table->setSortingEnabled(true);
+    table->sortByColumn(0, Qt::AscendingOrder);
+    tables.push_back(table);
+    tabs->addTab(table, QString::fromUtf8(indicator.name.data(),
+                                          static_cast<qsizetype>(indicator.name.size())));
+  }
+  return tabs;
 }
 
 std::size_t ChosenWindow(const QComboBox* box) {

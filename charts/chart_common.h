@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QStringList>
 #include <cstddef>
+#include <vector>
 
 #include "database/draw_history.h"
 
 class QComboBox;
+class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QString;
+class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 // What the chart, statistics and comparison windows share: the window-of-draws chooser and the
@@ -24,6 +30,12 @@ struct WindowBar {
   QLabel* summary = nullptr;
 };
 WindowBar NewWindowBar(QWidget* parent, const QString& caption);
+// "关闭" at the end of the bar, accepting the dialog.
+QPushButton* AddCloseButton(QDialog* dialog, QHBoxLayout* bar);
+// A tab per statistics indicator, each a sortable table with `headers`, first sorted by its first
+// column; the tables are appended to `tables` in indicator order.
+QTabWidget* NewIndicatorTabs(QWidget* parent, const QStringList& headers,
+                             std::vector<QTableWidget*>& tables);
 // The window the box shows (0 = all draws).
 std::size_t ChosenWindow(const QComboBox* box);
 

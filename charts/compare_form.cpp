@@ -40,8 +40,7 @@ void TCompareForm::Build() {
   QHBoxLayout* top = bar.layout;
   window_choice_ = bar.choice;
   summary_ = bar.summary;
-  auto* close = new QPushButton(QStringLiteral("关闭"), this);
-  top->addWidget(close);
+  AddCloseButton(this, top);
 
   kept_ = new QLabel(this);
   kept_->setObjectName("kept");
@@ -49,16 +48,7 @@ void TCompareForm::Build() {
   const QStringList headers = {QStringLiteral("值"),       QStringLiteral("投注注数"),
                                QStringLiteral("投注占比"), QStringLiteral("开奖次数"),
                                QStringLiteral("开奖占比"), QStringLiteral("占比差")};
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("indicatorTabs");
-  for (const stats::Indicator& indicator : stats::Indicators()) {
-    QTableWidget* table = NewSortableTable(tabs_, headers);
-    table->setSortingEnabled(true);
-    table->sortByColumn(0, Qt::AscendingOrder);
-    tables_.push_back(table);
-    tabs_->addTab(table, QString::fromUtf8(indicator.name.data(),
-                                           static_cast<qsizetype>(indicator.name.size())));
-  }
+  tabs_ = NewIndicatorTabs(this, headers, tables_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -66,7 +56,6 @@ void TCompareForm::Build() {
   layout->addWidget(tabs_, 1);
 
   connect(window_choice_, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TCompareForm::Recompute() {

@@ -36,22 +36,12 @@ void TStatisticsForm::Build() {
   auto* copy = new QPushButton(QStringLiteral("复制"), this);
   copy->setObjectName("copyButton");
   copy->setToolTip(QStringLiteral("把当前表格按显示的顺序复制为文本"));
-  auto* close = new QPushButton(QStringLiteral("关闭"), this);
   top->addWidget(copy);
-  top->addWidget(close);
+  AddCloseButton(this, top);
 
   QStringList headers;
   for (const char* caption : stats::IndicatorColumns()) headers << QString::fromUtf8(caption);
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName("indicatorTabs");
-  for (const stats::Indicator& indicator : stats::Indicators()) {
-    QTableWidget* table = NewSortableTable(tabs_, headers);
-    table->setSortingEnabled(true);
-    table->sortByColumn(0, Qt::AscendingOrder);
-    tables_.push_back(table);
-    tabs_->addTab(table, QString::fromUtf8(indicator.name.data(),
-                                           static_cast<qsizetype>(indicator.name.size())));
-  }
+  tabs_ = NewIndicatorTabs(this, headers, tables_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -63,7 +53,6 @@ void TStatisticsForm::Build() {
     for (const std::string& line : CurrentTableLines()) text += QString::fromStdString(line) + '\n';
     QApplication::clipboard()->setText(text);
   });
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TStatisticsForm::Recompute() {

@@ -3,6 +3,8 @@
 # Bin/Forms/ and Bin/Guide/, each finding libkelto_common.so through an $ORIGIN-relative RPATH.
 include_guard(GLOBAL)
 include(CMakeParseArguments)
+include(KeltoManifest)
+kelto_read_manifest()
 
 set(KELTO_APP_DIR ${CMAKE_BINARY_DIR}/app)
 set(KELTO_SOURCE_ROOT ${CMAKE_SOURCE_DIR})
@@ -42,23 +44,24 @@ function(kelto_hide_symbols target)
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# A plug-in module: Bin/<FOLDER>/<name>.so with one C entry (KELTO_MODULE_ENTRY), e.g.
+# A plug-in module of the module manifest: Bin/<folder>/<name>.so exporting the manifest's entries
+# (KELTO_MODULE_ENTRY, declared by common/module_entries.h), e.g.
 #   kelto_add_module(sTotals SOURCES entry.cpp
 #     LIBRARY kelto_editor_totals LIBRARY_SOURCES summ_value_form.cpp LIBS kelto_editor_frame)
-# LIBRARY names a static library of the module's own code, built with hidden symbols and linked into
-# the module, so that tests can link the same code without loading the module; LIBS are linked into
-# that library (or, without one, into the module).
+# The folder (Forms or Guide) is the manifest's; a name the manifest does not ship stops the
+# configure. LIBRARY names a static library of the module's own code, built with hidden symbols
+# and linked into the module, so that tests can link the same code without loading the module;
+# LIBS are linked into that library (or, without one, into the module).
 function(kelto_add_module name)
-  cmake_parse_arguments(ARG "" "FOLDER;LIBRARY" "SOURCES;LIBRARY_SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY" "SOURCES;LIBRARY_SOURCES;LIBS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "kelto_add_module: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  if(NOT ARG_FOLDER)
-    set(ARG_FOLDER Forms)
+  if(NOT name IN_LIST KELTO_MANIFEST_MODULES OR KELTO_MANIFEST_${name}_SOURCE STREQUAL "unbuilt")
+    message(FATAL_ERROR "kelto_add_module: ${name} is not a module the manifest "
+      "(common/module_manifest.def) ships")
   endif()
-  if(NOT ARG_FOLDER MATCHES "^(Forms|Guide)$")
-    message(FATAL_ERROR "kelto_add_module: FOLDER must be Forms or Guide, not ${ARG_FOLDER}")
-  endif()
+  set(folder ${KELTO_MANIFEST_${name}_FOLDER})
   if(ARG_LIBRARY_SOURCES AND NOT ARG_LIBRARY)
     message(FATAL_ERROR "kelto_add_module: LIBRARY_SOURCES without LIBRARY")
   endif()
@@ -80,11 +83,11 @@ function(kelto_add_module name)
   target_link_options(${name} PRIVATE "LINKER:--exclude-libs,ALL")
   set_target_properties(${name} PROPERTIES
     PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${KELTO_APP_DIR}/Bin/${ARG_FOLDER}
+    LIBRARY_OUTPUT_DIRECTORY ${KELTO_APP_DIR}/Bin/${folder}
     BUILD_RPATH "$ORIGIN/.."
     INSTALL_RPATH "$ORIGIN/..")
   add_dependencies(app ${name})
-  install(TARGETS ${name} LIBRARY DESTINATION Bin/${ARG_FOLDER})
+  install(TARGETS ${name} LIBRARY DESTINATION Bin/${folder})
 endfunction()
 
 # A data file or folder copied into the program folder at build time and installed beside it.

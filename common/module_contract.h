@@ -29,22 +29,52 @@ class WaitDialog;
 
 // --- entries ---
 // Every entry runs its window modally and returns when it closes.
-using MainFormEntry = void(HostApplication*);        // GetMainFormClass
+using MainFormEntry = void(HostApplication*);        // the workbench, called by the launcher
 using ApplicationEntry = void(HostApplication*);     // most forms and the guide steps
 using ApplicationTextEntry = void(HostApplication*,  // a count or issue after the application
                                   const ShortString*);
-using TextApplicationEntry = void(const ShortString*,  // the issue first (GetSuperRelationShip)
-                                  HostApplication*);
-// GetRelationShip returns its form's modal result; the workbench calls it as an ApplicationEntry
-// and ignores the result, which is returned in a register.
+// The issue first (the super relation editor).
+using TextApplicationEntry = void(const ShortString*, HostApplication*);
+// The relation editor returns its form's modal result; the workbench calls it through this type
+// and does not use the result.
 using ModalResultEntry = std::int32_t(HostApplication*);
 // The prize query gets the bet column's texts (UTF-8), owned by the workbench for the call.
 using PrizeEntry = void(HostApplication*, const std::vector<std::string>*);
-// So does the comparison of the bet list with the draws (GetCompareFrmClass).
+// So does the comparison of the bet list with the draws.
 using CompareEntry = void(HostApplication*, const std::vector<std::string>*);
 // A wait-dialog module shows its dialog, hands it back through the first argument and returns at
 // once; the dialog deletes itself on Finish.
 using WaitDialogEntry = void(WaitDialog**, QWidget*);
+
+// Which of the signatures above an entry has; the module manifest names it for every entry.
+enum class EntryKind {
+  kMainForm,
+  kApplication,
+  kApplicationCount,  // the drawn-issue count as text
+  kApplicationIssue,  // the chosen issue
+  kIssueApplication,
+  kModalResult,
+  kPrize,
+  kCompare,
+  kWaitDialog,
+};
+
+template <EntryKind kind>
+constexpr auto EntrySignature() {
+  using K = EntryKind;
+  if constexpr (kind == K::kMainForm) return std::type_identity<MainFormEntry>{};
+  if constexpr (kind == K::kApplication) return std::type_identity<ApplicationEntry>{};
+  if constexpr (kind == K::kApplicationCount || kind == K::kApplicationIssue)
+    return std::type_identity<ApplicationTextEntry>{};
+  if constexpr (kind == K::kIssueApplication) return std::type_identity<TextApplicationEntry>{};
+  if constexpr (kind == K::kModalResult) return std::type_identity<ModalResultEntry>{};
+  if constexpr (kind == K::kPrize) return std::type_identity<PrizeEntry>{};
+  if constexpr (kind == K::kCompare) return std::type_identity<CompareEntry>{};
+  if constexpr (kind == K::kWaitDialog) return std::type_identity<WaitDialogEntry>{};
+}
+// The function type of an entry of this kind.
+template <EntryKind kind>
+using EntryType = typename decltype(EntrySignature<kind>())::type;
 
 // --- the temporary settings file in the program folder ---
 inline constexpr const char* kTempSettingsName = "~Temp.ksx";

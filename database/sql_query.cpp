@@ -50,16 +50,28 @@ std::string_view T_KeltoBaseQuery::Unquoted(std::string_view arg) {
 
 template <typename OnRow>
 bool T_KeltoBaseQuery::Run(OnRow on_row) {
-  if (!command_safe_ || CommandText.empty()) return false;
+  error_.clear();
+  if (!command_safe_) {
+    error_ = "查询的参数不是整数，语句没有执行。";
+    return false;
+  }
+  if (CommandText.empty()) {
+    error_ = "没有要执行的语句。";
+    return false;
+  }
   SQLite::Database* db = Connection();
-  if (db == nullptr) return false;
+  if (db == nullptr) {
+    error_ = "无法打开开奖数据库 " + path_.string() + "。";
+    return false;
+  }
   try {
     SQLite::Statement statement(*db, JetToSqlite(CommandText));
     for (std::size_t i = 0; i < ParamValues.size(); ++i)
       statement.bind(static_cast<int>(i + 1), ParamValues[i]);
     while (statement.executeStep()) on_row(statement);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    error_ = "开奖数据库 " + path_.string() + " 拒绝了语句：" + e.what();
     return false;
   }
 }

@@ -13,9 +13,8 @@ class Database;
 
 // The query objects of the draw database. Each object has a connection of its own to the file that
 // DataBasePath() named when the object was constructed; it opens on the first run and closes with
-// the object. A run reports failure by returning false, silently: a missing or locked file, a
-// malformed statement and an unsafe argument all look the same to the caller, which treats them as
-// "no rows".
+// the object. A run reports failure by returning false; most callers treat that as "no rows". One
+// that must tell a failed statement from an empty result (and say why) reads error().
 namespace kelto {
 
 class T_KeltoBaseQuery {
@@ -28,6 +27,8 @@ class T_KeltoBaseQuery {
   std::vector<std::string> ParamValues;  // bound in order to the statement's "?" markers
 
   const std::filesystem::path& database_path() const { return path_; }
+  // Why the last run failed, in the user's words; empty when it succeeded, with rows or without.
+  const std::string& error() const { return error_; }
 
  protected:
   // Readers never create the database file; writers create it with its table when it is missing.
@@ -53,6 +54,7 @@ class T_KeltoBaseQuery {
   bool writer_;
   bool open_failed_ = false;
   bool command_safe_ = true;
+  std::string error_;
   std::unique_ptr<SQLite::Database> connection_;
 };
 

@@ -15,6 +15,7 @@
 #include "common/host.h"
 #include "common/http_client.h"
 #include "common/module_contract.h"
+#include "common/module_manifest.h"
 #include "common/modules.h"
 #include "common/program_folder.h"
 #include "common/remembered_game.h"
@@ -168,7 +169,8 @@ void Tfapply::RunUpdater() {
 }
 
 void Tfapply::StartWorkbench() {
-  const std::filesystem::path module = modules::ModulePath("Forms", "KeltoMain");
+  constexpr const ModuleSpec& workbench = manifest::kWorkbench;
+  const std::filesystem::path module = modules::ModulePath(workbench.folder, workbench.module);
   if (!std::filesystem::exists(ProgramFolder() / module)) {
     prompter_->Tell("程序文件不存在，请验证程序是否完整！");
     return;
@@ -176,7 +178,7 @@ void Tfapply::StartWorkbench() {
   // The workbench opens on the game chosen last; every module follows it from there.
   SetCurrentGame(RememberedGame());
   hide();
-  modules::EntryLookup lookup = modules::FindEntry(module, "GetMainFormClass");
+  modules::EntryLookup lookup = modules::FindEntry(module, workbench.entry);
   if (!lookup.entry) {
     // The module is there but unusable: say which and why instead of leaving an invisible program.
     show();
@@ -187,7 +189,7 @@ void Tfapply::StartWorkbench() {
   HostApplication host{qApp, this, nullptr};
   QIcon icon = windowIcon();
   host.icon = &icon;
-  reinterpret_cast<MainFormEntry*>(lookup.entry)(&host);
+  reinterpret_cast<EntryType<workbench.kind>*>(lookup.entry)(&host);
   // The workbench posted "Cancel" when its window closed; the application's handler closes this
   // window. A workbench that failed before its window closed (its error was shown) posted nothing,
   // and this hidden window would keep the program running without a window: once the posted

@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "common/host.h"
-#include "common/module_contract.h"
+#include "common/module_entries.h"
+#include "common/module_manifest.h"
 #include "prize/tfprize.h"
 #include "ui/screen_fit.h"
 
@@ -14,7 +14,7 @@
 // frees it.
 KELTO_MODULE_ENTRY void GetPrizeFormClass(kelto::HostApplication* host,
                                           const std::vector<std::string>* bets) {
-  kelto::GuardEntry("sWinLookup", [host, bets] {
+  kelto::GuardEntry(kelto::manifest::kPrizeLookup.module, [host, bets] {
     if (!QApplication::instance()) return;
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
     kelto::prize::Tfprize form(bets, host ? host->main_window : nullptr);
@@ -22,4 +22,3 @@ KELTO_MODULE_ENTRY void GetPrizeFormClass(kelto::HostApplication* host,
     form.exec();
   });
 }
-static_assert(std::is_same_v<decltype(GetPrizeFormClass), kelto::PrizeEntry>);

@@ -1,17 +1,16 @@
 // sBusyFilter: the progress dialog module. Its entry shows the dialog, hands back its WaitDialog
 // and returns at once; the run then drives it.
 #include <QWidget>
-#include <type_traits>
 
-#include "common/module_contract.h"
+#include "common/module_entries.h"
+#include "common/module_manifest.h"
 #include "waitdialogs/progress_wait_dialog.h"
 
 KELTO_MODULE_ENTRY void GetFilteWaitFrm(kelto::WaitDialog** dialog, QWidget* parent) {
   if (!dialog) return;
   *dialog = nullptr;
-  kelto::GuardEntry("sBusyFilter", [&] {
+  kelto::GuardEntry(kelto::manifest::kFilterWait.module, [&] {
     *dialog = kelto::CreateProgressWaitDialog(parent, QString::fromUtf8("正在过滤"),
                                               QString::fromUtf8("正在过滤投注号码，请稍候……"));
   });
 }
-static_assert(std::is_same_v<decltype(GetFilteWaitFrm), kelto::WaitDialogEntry>);

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
 #include "ui/screen_fit.h"
 
 namespace kelto::editors {
@@ -32,12 +33,8 @@ std::vector<std::string> SplitTyped(const QString& text) {
 }  // namespace
 
 EditorInfo RowEditorInfo(const RowBuilder& builder) {
-  EditorInfo info;
-  info.caption = builder.row_key;
-  const FilterRowSpec& row = BuilderRow(builder);
-  info.message_base = std::string(row.editor.messages.base);
+  EditorInfo info = EditorInfoFor(BuilderRow(builder).editor);
   info.help_page = builder.help_page;
-  info.test = BuilderTest(builder);
   info.max_bound = 100;
   return info;
 }

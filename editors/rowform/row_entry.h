@@ -7,25 +7,26 @@
 
 #include "common/host.h"
 #include "common/module_contract.h"
+#include "common/module_manifest.h"
 #include "common/short_string.h"
 #include "common/text.h"
 #include "editors/rowform/row_condition_form.h"
 
 // The body of a plain row's editor module: the form of the row whose editor the registry names
-// `module`, run modally over the host's window. An error inside is reported naming the module and
+// `editor`, run modally over the host's window. An error inside is reported naming the module and
 // the entry returns as if the module were missing.
 namespace kelto::editors {
 
 // `text`: what the entry gets after the host. For a row whose editor takes the drawn issue count
 // (历史开奖) it caps the form's count; other rows ignore it.
-inline void RunRowEditor(std::string_view module, HostApplication* host,
+inline void RunRowEditor(const ModuleSpec& editor, HostApplication* host,
                          const ShortString* text = nullptr) {
   if (!QApplication::instance()) return;
-  GuardEntry(module, [&] {
-    const RowBuilder* builder = FindModuleBuilder(module);
-    if (!builder) throw std::logic_error("没有“" + std::string(module) + "”的条件编辑器。");
+  GuardEntry(editor.module, [&] {
+    const RowBuilder* builder = FindModuleBuilder(editor.module);
+    if (!builder) throw std::logic_error("没有“" + std::string(editor.module) + "”的条件编辑器。");
     int max_count = 0;
-    if (text && BuilderRow(*builder).editor.args == ModuleArgs::kApplicationCount)
+    if (text && editor.kind == EntryKind::kApplicationCount)
       max_count = text::ParseDecimal<int>(text::Trim(text->ToUtf8())).value_or(0);
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
     const HostBetList bets(host);

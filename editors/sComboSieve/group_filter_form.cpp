@@ -12,8 +12,8 @@
 
 #include "common/program_folder.h"
 #include "editors/frame/delimited_text.h"
+#include "editors/frame/editor_identity.h"
 #include "workbench/schemes/scheme_file.h"
-#include "workbench/selection/row_registry.h"
 
 namespace kelto::editors {
 namespace {
@@ -23,16 +23,9 @@ constexpr char kNoneSelected[] = "请至少选中一行！";
 constexpr char kSchemeFilter[] = "投注方案文件(*.txt);;投注方案文件(*.kpx)";
 
 EditorInfo GroupInfo() {
-  EditorInfo info;
-  info.caption = "组选过滤";
-  if (const RowEditor* editor = FindRowEditor("sComboSieve"))
-    info.message_base = std::string(editor->messages.base);
-  // Its conditions are lines of the row it is opened from; its own .flr files keep its caption.
-  if (const FilterRowSpec* row = FindEditorRow("sComboSieve"))
-    info.temp_key = std::string(row->key);
+  EditorInfo info = EditorInfoFor(manifest::kGroupEditor);
   info.help_page = "group.html";
   info.max_bound = 32767;
-  info.test = LineTest::kStraight;
   return info;
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/text_file.h"
+#include "editors/frame/editor_identity.h"
 
 namespace kelto::editors {
 namespace {
@@ -22,11 +23,8 @@ constexpr char kFileHeader[] = "关联过滤";
 constexpr char kConditionFileFilter[] = "关联过滤条件(*.ksx)";
 
 EditorInfo ConjunctionInfo() {
-  EditorInfo info;
-  info.caption = "关联过滤";
-  info.message_base = "RealtionShip";
+  EditorInfo info = EditorInfoFor(manifest::kRelationEditor);
   info.help_page = "conjunction.html";
-  info.test = LineTest::kRelation;
   info.help_caption = "帮助?";
   info.max_bound = 100;
   info.exit_posts_cancel = false;

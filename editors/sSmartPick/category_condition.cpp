@@ -5,7 +5,7 @@
 namespace kelto::editors {
 
 std::string CategoryCondition(bool keep, const Categories& ticked) {
-  return TickedListCondition(keep, "", kCategories, ticked);
+  return TickedListCondition(keep, kCategoryLabel, kCategories, ticked);
 }
 
 CategoryRow ParseCategoryRow(std::string_view row) {

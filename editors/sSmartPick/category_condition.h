@@ -13,6 +13,8 @@ inline constexpr std::array<const char*, 12> kCategories = {
     "和尾过滤", "数据类型", "和值范围", "012过滤",  "和值过滤", "历史开奖",
 };
 
+inline constexpr std::string_view kCategoryLabel = "";  // the categories follow "K|:" directly
+
 using Categories = std::array<bool, kCategories.size()>;
 
 std::string CategoryCondition(bool keep, const Categories& ticked);

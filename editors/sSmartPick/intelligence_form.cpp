@@ -11,15 +11,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
+
 namespace kelto::editors {
 namespace {
 
 EditorInfo IntelligenceInfo() {
-  EditorInfo info;
-  info.caption = "智能过滤";
-  info.message_base = "Intelligence";
+  EditorInfo info = EditorInfoFor(manifest::kIntelligentEditor);
   info.help_page = "aptitude.html";
-  info.test = LineTest::kIntelligent;
   info.max_bound = 32767;
   return info;
 }
@@ -34,16 +33,15 @@ constexpr const char* kNoExpertNote = "本机无专家条件：每条都计为�
 
 }  // namespace
 
-TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), parent) {
+TIntelligence::TIntelligence(QWidget* parent)
+    : TickedNamesForm(IntelligenceInfo(), kCategoryLabel, kCategories, parent) {
   setObjectName("TIntelligence");
 
   auto* content = new QGroupBox(QString::fromUtf8("过滤内容"), this);
   auto* grid = new QGridLayout;
-  for (std::size_t i = 0; i < kCategories.size(); ++i) {
-    boxes_[i] = new QCheckBox(QString::fromUtf8(kCategories[i]), content);
-    boxes_[i]->setObjectName(QStringLiteral("category%1").arg(i));
-    grid->addWidget(boxes_[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
-  }
+  const std::vector<QCheckBox*>& boxes = CreateBoxes(content, QStringLiteral("category"));
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    grid->addWidget(boxes[i], static_cast<int>(i / 3), static_cast<int>(i % 3));
   auto* check = new QPushButton(QString::fromUtf8("历史验证"), content);
   auto* update = new QPushButton(QString::fromUtf8("数据更新"), content);
   // Both stay disabled: this editor has no history check or data update of its own.
@@ -63,9 +61,7 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   content_layout->addLayout(under);
 
   auto* explanation_box = new QGroupBox(QString::fromUtf8("智能过滤说明"), this);
-  QStringList lines;
-  for (const char* line : kExplanation) lines << QString::fromUtf8(line);
-  auto* explanation = new QPlainTextEdit(lines.join('\n'), explanation_box);
+  auto* explanation = new QPlainTextEdit(ExplanationText(kExplanation), explanation_box);
   explanation->setReadOnly(true);
   // The three lines are broken where they should break; the box only scrolls if a font is wider.
   explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -107,30 +103,5 @@ TIntelligence::TIntelligence(QWidget* parent) : EditorFrame(IntelligenceInfo(), 
   // size smaller than its contents, the rows were drawn over each other.
   setFixedSize(QSize(650, 375).expandedTo(minimumSizeHint()));
 }
-
-void TIntelligence::TickAll(bool on) {
-  for (QCheckBox* box : boxes_) box->setChecked(on);
-}
-
-std::optional<std::string> TIntelligence::BuildCondition() {
-  Categories ticked{};
-  for (std::size_t i = 0; i < boxes_.size(); ++i) ticked[i] = boxes_[i]->isChecked();
-  return CategoryCondition(keep_button()->isChecked(), ticked);
-}
-
-void TIntelligence::ShowClickedRow() {
-  ResetControls();
-  std::string text;
-  for (int i = 0; i < condition_list()->count(); ++i)
-    if (condition_list()->item(i)->isSelected())
-      text = condition_list()->item(i)->text().toStdString();
-  const CategoryRow row = ParseCategoryRow(text);
-  (row.keep ? keep_button() : remove_button())->setChecked(true);
-  for (std::size_t i = 0; i < boxes_.size(); ++i)
-    if (row.ticked[i]) boxes_[i]->setChecked(true);
-  RefreshStatus();
-}
-
-void TIntelligence::ResetControls() { TickAll(false); }
 
 }  // namespace kelto::editors

@@ -3,19 +3,14 @@
 #include "editors/frame/ticked_list.h"
 
 namespace kelto::editors {
-namespace {
-
-constexpr const char* kTails[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
-}  // namespace
 
 std::string SumTailCondition(bool keep, const SumTails& ticked) {
-  return TickedListCondition(keep, "和尾值", kTails, ticked);
+  return TickedListCondition(keep, kSumTailLabel, kSumTailNames, ticked);
 }
 
 SumTailRow ParseSumTailRow(std::string_view row) {
   SumTailRow parsed;
-  parsed.keep = ParseTickedList(row, kTails, parsed.ticked);
+  parsed.keep = ParseTickedList(row, kSumTailNames, parsed.ticked);
   return parsed;
 }
 

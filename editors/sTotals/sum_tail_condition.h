@@ -8,7 +8,12 @@
 // ascending, joined by ',', e.g. D|和尾值:1,3,8.
 namespace kelto::editors {
 
-using SumTails = std::array<bool, 10>;
+// The tails a condition can tick, in line order.
+inline constexpr std::array<const char*, 10> kSumTailNames = {"0", "1", "2", "3", "4",
+                                                              "5", "6", "7", "8", "9"};
+inline constexpr std::string_view kSumTailLabel = "和尾值";
+
+using SumTails = std::array<bool, kSumTailNames.size()>;
 
 std::string SumTailCondition(bool keep, const SumTails& ticked);
 

@@ -143,6 +143,39 @@ TEST(NamedQueriesAbsentTest, EveryRunFailsAndNoReaderCreatesTheFile) {
   EXPECT_FALSE(std::filesystem::exists(db.file()));
 }
 
+// A caller that must act on a failure tells it from an empty result by error(), which says why.
+TEST(NamedQueriesFailureTest, AFailedRunSaysWhyAndAnEmptyResultSaysNothing) {
+  TempDrawDatabase db;
+  T_ListIssueNoQuery absent;
+  absent.SetSelectCommand();
+  EXPECT_FALSE(absent.OpenQuery());
+  EXPECT_NE(absent.error().find("无法打开开奖数据库"), std::string::npos) << absent.error();
+
+  ASSERT_TRUE(db.Exec({}));
+  T_ListIssueNoQuery empty;
+  empty.SetSelectCommand();
+  EXPECT_TRUE(empty.OpenQuery());
+  EXPECT_TRUE(empty.Eof());
+  EXPECT_EQ(empty.error(), "");
+
+  T_ListTopIssue unsafe;
+  unsafe.Args = {"1 OR 1=1"};
+  unsafe.SetSelectCommand();
+  EXPECT_FALSE(unsafe.OpenQuery());
+  EXPECT_NE(unsafe.error().find("参数"), std::string::npos) << unsafe.error();
+  // The next run that succeeds forgets the failure.
+  unsafe.Args = {"1"};
+  unsafe.SetSelectCommand();
+  EXPECT_TRUE(unsafe.OpenQuery());
+  EXPECT_EQ(unsafe.error(), "");
+
+  ASSERT_TRUE(db.Exec({"DROP TABLE Issue_3D"}));
+  T_ListIssueNoQuery refused;
+  refused.SetSelectCommand();
+  EXPECT_FALSE(refused.OpenQuery());
+  EXPECT_NE(refused.error().find("拒绝了语句"), std::string::npos) << refused.error();
+}
+
 TEST(NamedQueriesAbsentTest, TheConnectionIsFixedWhenTheQueryIsBuilt) {
   TempDrawDatabase first;
   ASSERT_TRUE(first.AddDraws({{2024001, "123"}}));

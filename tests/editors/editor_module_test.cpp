@@ -128,12 +128,11 @@ TEST_F(EditorModuleTest, ExitFromTheEntryPostsCancelAndWritesNothing) {
   EXPECT_EQ(Posted(), Strings{"SummValueCancel"});
 }
 
-// The modules are built from the registry's names: a renamed entry or a module left out of the
-// build would leave a "设置" button that opens nothing.
+// A renamed entry or a module left out of the build would leave a "设置" button that opens nothing.
 TEST_F(EditorModuleTest, EveryEditorTheRegistryNamesIsBuiltWithItsEntry) {
   for (const FilterRowSpec& row : FilterRows()) {
     for (const RowEditor& editor : {row.editor, row.second_editor}) {
-      if (editor.module.empty() || editor.module == "sLinkagePlus") continue;  // not written yet
+      if (editor.module.empty() || editor.source == ModuleSource::kUnbuilt) continue;
       const modules::EntryLookup found = modules::FindEntry(
           std::filesystem::path(KELTO_APP_DIR) / modules::ModulePath("Forms", editor.module),
           editor.entry);

@@ -4,7 +4,7 @@
 #include "common/module_contract.h"
 #include "editors/frame/editor_entry.h"
 #include "editors/sSmartPick/intelligence_form.h"
-#include "editors/sTotals/summ_value_form.h"
+#include "editors/sTotals/sum_tail_form.h"
 #include "tests/editors/editor_dialog_fixture.h"
 
 namespace kelto::editors {
@@ -12,12 +12,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-void Tick(TSummValueForm& form, std::initializer_list<int> digits) {
+void Tick(TSumTailForm& form, std::initializer_list<int> digits) {
   for (int d = 0; d < 10; ++d) form.tail_box(d)->setChecked(false);
   for (int d : digits) form.tail_box(d)->setChecked(true);
 }
 
-Strings Ticked(const TSummValueForm& form) {
+Strings Ticked(const TSumTailForm& form) {
   Strings ticked;
   for (int d = 0; d < 10; ++d)
     if (form.tail_box(d)->isChecked()) ticked.push_back(std::to_string(d));
@@ -29,7 +29,7 @@ const Strings kWorkbenchFile = {"[投注信息]",         "投注期号=2024001"
 
 TEST_F(EditorDialogTest, StartShowsTheEntryOfTheTemporarySettings) {
   {
-    auto form = Open<TSummValueForm>();
+    auto form = Open<TSumTailForm>();
     EXPECT_EQ(form->condition_list()->count(), 0);
     EXPECT_EQ(Status(*form), "当前序号：0　　 条件个数：0");
     EXPECT_FALSE(form->tolerance_box()->isChecked());
@@ -38,7 +38,7 @@ TEST_F(EditorDialogTest, StartShowsTheEntryOfTheTemporarySettings) {
   }
   ASSERT_TRUE(text::WriteTextFile(
       Temp(), {"[投注信息]", "[过滤]", "合值过滤=E|0-1;K|和尾值:1,3;D|和尾值:0", "[容错设置]"}));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   EXPECT_EQ(Rows(form->condition_list()), (Strings{"K|和尾值:1,3", "D|和尾值:0"}));
   EXPECT_EQ(Status(*form), "当前序号：0    条件个数：2");
   EXPECT_TRUE(form->tolerance_box()->isChecked());
@@ -47,7 +47,7 @@ TEST_F(EditorDialogTest, StartShowsTheEntryOfTheTemporarySettings) {
 }
 
 TEST_F(EditorDialogTest, SumTailsAreAddedChangedReadBackAndDeleted) {
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   QListWidget* list = form->condition_list();
   Tick(*form, {8, 1, 3});
   form->remove_button()->setChecked(true);
@@ -89,7 +89,7 @@ TEST_F(EditorDialogTest, SumTailsAreAddedChangedReadBackAndDeleted) {
 
 TEST_F(EditorDialogTest, ConfirmWritesTheEntryFillsTheBlockAndPostsTheMessage) {
   ASSERT_TRUE(text::WriteTextFile(Temp(), kWorkbenchFile));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Tick(*form, {1, 3});
   Press(form.get(), "addButton");
   Tick(*form, {0});
@@ -117,7 +117,7 @@ TEST_F(EditorDialogTest, ABlockThatCannotBeCreatedIsReportedAndTheConfirmGoesOn)
   if (std::filesystem::exists(taken))
     GTEST_SKIP() << "an earlier test in this process keeps the block";
   ASSERT_TRUE(std::filesystem::create_directory(taken));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Tick(*form, {4});
   Press(form.get(), "addButton");
   Press(form.get(), "confirmButton");
@@ -148,7 +148,7 @@ TEST_F(EditorDialogTest, ConfirmWithAnEmptyListRemovesTheEntryAndPostsNull) {
   Strings file = kWorkbenchFile;
   file.insert(file.begin() + 4, "合值过滤=K|和尾值:5");
   ASSERT_TRUE(text::WriteTextFile(Temp(), file));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   ASSERT_EQ(form->condition_list()->count(), 1);
   Press(form.get(), "clearButton");
   Press(form.get(), "confirmButton");
@@ -157,7 +157,7 @@ TEST_F(EditorDialogTest, ConfirmWithAnEmptyListRemovesTheEntryAndPostsNull) {
 }
 
 TEST_F(EditorDialogTest, ExitPostsCancelAndTheCloseBoxPostsNothing) {
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Tick(*form, {4});
   Press(form.get(), "addButton");
   Press(form.get(), "exitButton");
@@ -165,7 +165,7 @@ TEST_F(EditorDialogTest, ExitPostsCancelAndTheCloseBoxPostsNothing) {
   EXPECT_EQ(Posted(), Strings{"SummValueCancel"});
 
   recorder_.names.clear();
-  form = Open<TSummValueForm>();
+  form = Open<TSumTailForm>();
   Press(form.get(), "addButton");
   form->close();
   EXPECT_TRUE(Posted().empty());
@@ -173,7 +173,7 @@ TEST_F(EditorDialogTest, ExitPostsCancelAndTheCloseBoxPostsNothing) {
 }
 
 TEST_F(EditorDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Press(form.get(), "addButton");
   std::filesystem::create_directory(Temp());  // a folder where the file should be
   Press(form.get(), "confirmButton");
@@ -187,7 +187,7 @@ TEST_F(EditorDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
 TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls) {
   const std::filesystem::path flr = dir_ / "Schemas" / "mine.flr";
   ASSERT_TRUE(text::WriteTextFile(flr, {"[过滤]", "智能过滤=K|:历史开奖"}));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Tick(*form, {2, 7});
   Press(form.get(), "addButton");
   form->tolerance_box()->setChecked(true);
@@ -202,7 +202,7 @@ TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls)
   EXPECT_EQ(files_.requests()[0].filters, "过滤设置文件(*.flr)");
   EXPECT_EQ(files_.requests()[0].default_name, "合值过滤");
 
-  auto other = Open<TSummValueForm>();
+  auto other = Open<TSumTailForm>();
   Tick(*other, {9});
   Press(other.get(), "addButton");
   files_.Script(flr.string());
@@ -228,7 +228,7 @@ TEST_F(EditorDialogTest, FlrSaveKeepsOtherEntriesAndLoadStartsFromCleanControls)
 TEST_F(EditorDialogTest, BandWithBoundsThatAreNotWholeNumbersIsReportedAndTheRowsLoad) {
   const std::filesystem::path flr = dir_ / "Schemas" / "bad.flr";
   ASSERT_TRUE(text::WriteTextFile(flr, {"[过滤]", "合值过滤=E|x-1;K|和尾值:2"}));
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   files_.Script(flr.string());
   Press(form.get(), "loadButton");
   EXPECT_EQ(Rows(form->condition_list()), Strings{"K|和尾值:2"});
@@ -239,7 +239,7 @@ TEST_F(EditorDialogTest, BandWithBoundsThatAreNotWholeNumbersIsReportedAndTheRow
 }
 
 TEST_F(EditorDialogTest, HelpOpensTheEditorsPage) {
-  auto form = Open<TSummValueForm>();
+  auto form = Open<TSumTailForm>();
   Press(form.get(), "helpButton");
   auto smart = Open<TIntelligence>();
   Press(smart.get(), "helpButton");

@@ -121,13 +121,11 @@ TEST_F(RowBuilderTest, EveryOfferedValueKeepsSomeNumber) {
 TEST_F(RowBuilderTest, EveryRowWithoutAnEditorOfItsOwnHasABuilder) {
   for (const RowModule& m : RowModules()) {
     const std::string_view key = FilterRow(m.row).key;
-    if (m.name == "sComboSieve") continue;  // the second editor of 直选过滤
-    const bool own_editor = m.name == "sTotals" || m.name == "sLinkage" || m.name == "sSmartPick" ||
-                            m.name == "sLinkagePlus";
+    if (!m.caption.empty()) continue;  // a row's second editor (组选过滤) is a form of its own
     const RowBuilder* b = FindRowBuilder(key);
-    EXPECT_EQ(b != nullptr, !own_editor) << key;
+    EXPECT_EQ(b != nullptr, m.editor->source == ModuleSource::kRowForm) << key;
     if (!b) continue;
-    EXPECT_EQ(FindModuleBuilder(m.name), b) << m.name;
+    EXPECT_EQ(FindModuleBuilder(m.editor->module), b) << m.editor->module;
     EXPECT_TRUE(
         std::filesystem::exists(std::filesystem::path(KELTO_APP_DIR) / "Help" / b->help_page))
         << b->help_page;

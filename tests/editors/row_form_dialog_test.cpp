@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "editors/rowform/row_condition_form.h"
-#include "editors/sTotals/summ_value_form.h"
+#include "editors/sTotals/sum_tail_form.h"
 #include "tests/editors/editor_dialog_fixture.h"
 
 namespace kelto::editors {
@@ -98,7 +98,7 @@ TEST_F(EditorDialogTest, EveryEditorPreviewsTheCurrentBets) {
   EXPECT_EQ(preview(), "当前号码 20 注（按选号生成），本行条件保留 20 注");
 
   // The existing editors show it too.
-  auto totals = Open<TSummValueForm>();
+  auto totals = Open<TSumTailForm>();
   EXPECT_EQ(totals->preview_line()->text().toStdString(),
             "当前号码 20 注（按选号生成），本行条件保留 20 注");
 

@@ -162,18 +162,18 @@ class ToolModulesTest : public ::testing::Test {
 
 TEST_F(ToolModulesTest, EveryEntryLoadsAndShowsItsWindow) {
   const struct {
-    std::string_view module, entry;
+    const ModuleSpec& spec;
     const char* form;
   } cases[] = {
-      {kChartsModule, "GetChartFrmClass", "TTrendChartForm"},
-      {kChartsModule, "GetStatFrmClass", "TStatisticsForm"},
-      {kStakeCalcModule, "GetMCalcFrmClass", "TStakeCalcForm"},
-      {kAboutModule, "GetAboutFrmClass", "TAboutForm"},
+      {manifest::kTrendCharts, "TTrendChartForm"},
+      {manifest::kHistoryStatistics, "TStatisticsForm"},
+      {manifest::kStakeCalculator, "TStakeCalcForm"},
+      {manifest::kAboutBox, "TAboutForm"},
   };
   for (const auto& c : cases) {
     bool called = false;
-    EXPECT_EQ(OpenedForm([&] { called = CallFormsModule(c.module, c.entry, &host_); }), c.form);
-    EXPECT_TRUE(called) << c.entry;
+    EXPECT_EQ(OpenedForm([&] { called = CallModule(c.spec, &host_); }), c.form);
+    EXPECT_TRUE(called) << c.spec.entry;
     // The trend chart asks for more than a small screen has.
     EXPECT_TRUE(fitted_) << c.form;
   }

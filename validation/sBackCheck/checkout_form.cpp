@@ -13,6 +13,7 @@
 
 #include "common/game.h"
 #include "common/host.h"
+#include "common/module_manifest.h"
 #include "common/modules.h"
 #include "common/short_string.h"
 #include "ui/help_page.h"
@@ -157,9 +158,10 @@ void TfCheckout::SaveReport() {
 void TfCheckout::OpenHelp() { ui::OpenHelpPageOrSay("historycheckout.html", prompter_); }
 
 void TfCheckout::OpenBacktest() {
-  const std::filesystem::path module = modules::ModulePath("Forms", "sBackTest");
+  const ModuleSpec& spec = manifest::kBacktest;
+  const std::filesystem::path module = modules::ModulePath(spec.folder, spec.module);
   using Entry = void(HostApplication*, const ShortString*);
-  auto* entry = modules::FindEntryAs<Entry>(module, "GetBackTestFrm");
+  auto* entry = modules::FindEntryAs<Entry>(module, spec.entry);
   if (!entry) {
     prompter_.Tell("没有找到模块 " + module.string() + "：此功能未安装。", kSystemTitle,
                    PromptIcon::kError);

@@ -2,9 +2,9 @@
 // passes the issue its list shows; the window validates the draws before that issue.
 #include <QApplication>
 #include <QIcon>
-#include <type_traits>
 
-#include "common/module_contract.h"
+#include "common/module_entries.h"
+#include "common/module_manifest.h"
 #include "common/program_folder.h"
 #include "database/database_path.h"
 #include "ui/message_box_prompter.h"
@@ -14,9 +14,8 @@
 
 KELTO_MODULE_ENTRY void GetCheckOutFrm(kelto::HostApplication* host,
                                        const kelto::ShortString* issue) {
-  static_assert(std::is_same_v<decltype(GetCheckOutFrm), kelto::ApplicationTextEntry>);
   if (!QApplication::instance()) return;
-  kelto::GuardEntry("sBackCheck", [&] {
+  kelto::GuardEntry(kelto::manifest::kHistoryCheck.module, [&] {
     if (host && host->icon) QApplication::setWindowIcon(*host->icon);
     QWidget* owner = host ? host->main_window : nullptr;
     kelto::ui::MessageBoxPrompter prompter(owner);

@@ -24,36 +24,64 @@ void* FindOrTell(const std::filesystem::path& path, std::string_view entry_name)
   return lookup.entry;
 }
 
-bool Call(std::string_view folder, std::string_view name, std::string_view entry_name,
-          ModuleArgs args, HostApplication* host, std::string_view issue) {
+// The entries that take the application first, and what goes with it.
+bool CallableHere(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kApplication:
+    case EntryKind::kModalResult:
+    case EntryKind::kApplicationCount:
+    case EntryKind::kApplicationIssue:
+    case EntryKind::kIssueApplication:
+      return true;
+    case EntryKind::kMainForm:  // the launcher's
+    case EntryKind::kPrize:     // CallPrize, CallCompare: they hand over the bet list
+    case EntryKind::kCompare:
+    case EntryKind::kWaitDialog:  // ui/wait_dialog_module
+      break;
+  }
+  return false;
+}
+
+bool Call(const ModuleSpec& spec, HostApplication* host, std::string_view issue) {
   g_failure.clear();
-  const std::filesystem::path path = modules::ModulePath(folder, name);
-  void* entry = FindOrTell(path, entry_name);
+  const std::filesystem::path path = modules::ModulePath(spec.folder, spec.module);
+  if (!CallableHere(spec.kind)) {
+    g_failure =
+        "模块 " + path.string() + " 的入口 " + std::string(spec.entry) + " 不能从这里调用。";
+    return false;
+  }
+  void* entry = FindOrTell(path, spec.entry);
   if (!entry) return false;
-  switch (args) {
-    case ModuleArgs::kApplication:
+  switch (spec.kind) {
+    case EntryKind::kApplication:
       reinterpret_cast<ApplicationEntry*>(entry)(host);
       return true;
-    case ModuleArgs::kApplicationCount: {
-      const std::string count = DrawnIssueCount();
+    case EntryKind::kModalResult:
+      reinterpret_cast<ModalResultEntry*>(entry)(host);  // the modal result is not used
+      return true;
+    case EntryKind::kApplicationCount: {
+      std::string why;
+      const std::string count = DrawnIssueCount(&why);
       if (count.empty()) {
-        g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。";
+        g_failure = "无法从开奖数据库读出开奖期数，没有打开 " + path.string() + "。" + why;
         return false;
       }
       const ShortString arg = ShortString::FromUtf8(count);
       reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
-    case ModuleArgs::kApplicationIssue: {
+    case EntryKind::kApplicationIssue: {
       const ShortString arg = ShortString::FromUtf8(issue);
       reinterpret_cast<ApplicationTextEntry*>(entry)(host, &arg);
       return true;
     }
-    case ModuleArgs::kIssueApplication: {
+    case EntryKind::kIssueApplication: {
       const ShortString arg = ShortString::FromUtf8(issue);
       reinterpret_cast<TextApplicationEntry*>(entry)(&arg, host);
       return true;
     }
+    default:
+      break;  // refused above
   }
   return false;
 }
@@ -62,33 +90,35 @@ bool Call(std::string_view folder, std::string_view name, std::string_view entry
 
 std::string ModuleCallFailure() { return g_failure; }
 
-std::string DrawnIssueCount() {
+std::string DrawnIssueCount(std::string* error) {
   T_TheTotalCount query;
   query.SetSelectCommand();
-  if (!query.OpenQuery() || query.Eof()) return {};
+  if (!query.OpenQuery()) {
+    if (error) *error = query.error();
+    return {};
+  }
+  if (query.Eof()) return {};
   return std::string(query.FieldByName("HisCount"));
 }
 
 bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue) {
-  return Call("Forms", module.name, module.entry, module.args, host, issue);
+  return Call(*module.editor, host, issue);
 }
 
 bool CallGuideModule(const GuideModule& module, HostApplication* host) {
-  return Call("Guide", module.name, module.entry, module.args, host, {});
+  return Call(*module.step, host, {});
 }
 
-bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host) {
-  return Call("Forms", name, entry, ModuleArgs::kApplication, host, {});
+bool CallModule(const ModuleSpec& spec, HostApplication* host, std::string_view issue) {
+  return Call(spec, host, issue);
 }
 
 bool CallCheckOut(HostApplication* host, std::string_view issue) {
-  return Call("Forms", kCheckOutModule, "GetCheckOutFrm", ModuleArgs::kApplicationIssue, host,
-              issue);
+  return Call(manifest::kHistoryCheck, host, issue);
 }
 
 bool CallBackTest(HostApplication* host, std::string_view issue) {
-  return Call("Forms", kBackTestModule, "GetBackTestFrm", ModuleArgs::kApplicationIssue, host,
-              issue);
+  return Call(manifest::kBacktest, host, issue);
 }
 
 bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
@@ -97,8 +127,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
     return false;
   }
   g_failure.clear();
-  auto* entry = reinterpret_cast<PrizeEntry*>(
-      FindOrTell(modules::ModulePath("Forms", kPrizeModule), "GetPrizeFormClass"));
+  constexpr const ModuleSpec& spec = manifest::kPrizeLookup;
+  auto* entry = reinterpret_cast<EntryType<spec.kind>*>(
+      FindOrTell(modules::ModulePath(spec.folder, spec.module), spec.entry));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;
@@ -106,8 +137,9 @@ bool CallPrize(HostApplication* host, const BetList& bets, Prompter& prompter) {
 
 bool CallCompare(HostApplication* host, const BetList& bets) {
   g_failure.clear();
-  auto* entry = reinterpret_cast<CompareEntry*>(
-      FindOrTell(modules::ModulePath("Forms", kChartsModule), "GetCompareFrmClass"));
+  constexpr const ModuleSpec& spec = manifest::kBetComparison;
+  auto* entry = reinterpret_cast<EntryType<spec.kind>*>(
+      FindOrTell(modules::ModulePath(spec.folder, spec.module), spec.entry));
   if (!entry) return false;
   entry(host, &bets.bets());
   return true;

@@ -18,8 +18,9 @@ namespace kelto {
 // True when the entry was called.
 bool CallRowModule(const RowModule& module, HostApplication* host, std::string_view issue);
 bool CallGuideModule(const GuideModule& module, HostApplication* host);
-// An entry that takes the application only, under Bin/Forms/.
-bool CallFormsModule(std::string_view name, std::string_view entry, HostApplication* host);
+// A manifest entry that takes the application, and the chosen issue or the drawn-issue count when
+// its kind says so (the prize query and the comparison have calls of their own).
+bool CallModule(const ModuleSpec& spec, HostApplication* host, std::string_view issue = {});
 bool CallCheckOut(HostApplication* host, std::string_view issue);
 // The 收益回测 window, for the same issue.
 bool CallBackTest(HostApplication* host, std::string_view issue);
@@ -32,7 +33,8 @@ bool CallCompare(HostApplication* host, const BetList& bets);
 // Bin/Forms/sParity.so：此功能 未安装。"), for the window to tell; empty when it did, or when the
 // call itself already told the user (an empty bet list).
 std::string ModuleCallFailure();
-// The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails.
-std::string DrawnIssueCount();
+// The number of drawn issues (T_TheTotalCount's HisCount) as text; empty when the query fails, and
+// then `error` (when given) says why.
+std::string DrawnIssueCount(std::string* error = nullptr);
 
 }  // namespace kelto

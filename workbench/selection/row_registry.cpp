@@ -7,7 +7,7 @@
 namespace kelto {
 namespace {
 
-using A = ModuleArgs;
+namespace m = manifest;
 using G = RowGroup;
 using T = LineTest;
 
@@ -76,8 +76,12 @@ constexpr FilterRowSpec Hidden(FilterRowSpec row) {
   return row;
 }
 
-constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::string_view null) {
-  return {base, cancel, null};
+// A row's editor as the module manifest declares it; `caption` names a second editor in the menu.
+constexpr RowEditor Editor(const ModuleSpec& spec, std::string_view caption = {}) {
+  RowEditor editor;
+  static_cast<ModuleSpec&>(editor) = spec;
+  editor.caption = caption;
+  return editor;
 }
 
 // THE ROW TABLE. Adding a row family is one entry here plus its test: for a condition row a
@@ -87,13 +91,10 @@ constexpr EditorMessages M(std::string_view base, std::string_view cancel, std::
 // run, the settings file, the tolerance list, the editor hosting and its messages, the validation)
 // reads the row from here. Keep each group's rows together: the panel shows a group as a block.
 //
-// The editors' modules named here are built by editors/rowform/CMakeLists.txt, which reads this
-// table's editor entries ({"module", "entry", A::kArgs, ...}; keep them on that one line): a module
-// without a folder of its own under editors/ is a plain row's form, built from the row's builder in
-// editors/rows.
+// A row's editor is named by its entry in the module manifest (common/module_manifest.def), which
+// holds its module, entry, kind and messages. An editor of the "rowform" source is built from the
+// row's builder description (editors/rows/row_builders.cpp).
 //
-// "Character" is the trait editor's family; the same editor may also answer as "SttLeach".
-// "Orientataion" is the position editor's message name as the editor registers it.
 // "直选过滤" also opens the group-selection editor, whose labels "组6" and "组3" its line test
 // reads as group matches.
 // clang-format off
@@ -104,25 +105,15 @@ constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Range(3, "跨度值", "≤跨度值≤", 0, 9, SpanValue),
     Range(4, "余数值", "≤余数值≤", 0, 2, RemainderValue),
     Range(5, "AC值", "≤A C 值≤", 1, 3, AcValue),
-    Condition(6, "加胆过滤", "加胆过滤", G::kB, T::kBanker, "加胆过滤",
-              {"sBoldCut", "GetCourageFrmClass", A::kApplication,
-               M("Courage", "CourageCancel", "CourageNull"), {}, {}}),
+    Condition(6, "加胆过滤", "加胆过滤", G::kB, T::kBanker, "加胆过滤", Editor(m::kBankerEditor)),
     Condition(7, "数据类型", "数据类型", G::kB, T::kType, "数据类型",
-              {"sOrderer", "GetDataSortFrmClass", A::kApplication,
-               M("DataSort", "DataSortCancel", "DataSortNull"), {}, {}}),
-    Condition(8, "和值过滤", "和值过滤", G::kB, T::kSum, "和值过滤",
-              {"sAddUp", "GetSumValueFrmClass", A::kApplication,
-               M("SumValue", "SumValueCancel", "SumValueNull"), {}, {}}),
+              Editor(m::kNumberTypeEditor)),
+    Condition(8, "和值过滤", "和值过滤", G::kB, T::kSum, "和值过滤", Editor(m::kDigitSumEditor)),
     ReadsHistory(Condition(9, "历史开奖", "历史开奖", G::kB, T::kHistory, "历史过滤",
-              {"sPastCut", "GetHistoryFrmClass", A::kApplicationCount,
-               M("History", "HistoryCancel", "HistoryNull"), {}, {}})),
-    Condition(10, "交集过滤", "交集过滤", G::kB, T::kCross, "交集过滤",
-              {"sHolder", "SettingContainFrmClass", A::kApplication,
-               M("SttCntn", "SttCntnCancel", "SttCntnNull"), {}, {}}),
+              Editor(m::kPastDrawsEditor))),
+    Condition(10, "交集过滤", "交集过滤", G::kB, T::kCross, "交集过滤", Editor(m::kCrossEditor)),
     ReadsHistory(Condition(11, "特征过滤", "特征过滤", G::kB, T::kTrait, "特征过滤",
-              {"sTraits", "GetCharacterFrm", A::kApplicationIssue,
-               M("Character", "CharacterCancel", "CharacterNull"),
-               M("SttLeach", "SttLeachCancel", "SttLeachNull"), {}})),
+              Editor(m::kTraitEditor))),
     Kill(12, "杀百位", HundredsDigit),
     Kill(13, "杀十位", TensDigit),
     Kill(14, "杀个位", UnitsDigit),
@@ -130,53 +121,31 @@ constexpr std::array<FilterRowSpec, kRowCount> kRows = {{
     Kill(16, "杀合值", SumTailDigit),
     Kill(17, "杀均值", AverageDigit),
     Condition(18, "合值过滤", "合值过滤", G::kD, T::kSumTail, "合值过滤",
-              {"sTotals", "GetSummValueFrmClass", A::kApplication,
-               M("SummValue", "SummValueCancel", "SummValueNull"), {}, {}}),
+              Editor(m::kSumTailEditor)),
     Condition(19, "奇偶过滤", "奇偶过滤", G::kD, T::kOddEven, "奇偶过滤",
-              {"sParity", "GetOddEvFrmClass", A::kApplication,
-               M("OddEv", "OddEvCancel", "OddEvNull"), {}, {}}),
+              Editor(m::kOddEvenEditor)),
     Condition(20, "大小过滤", "大小过滤", G::kD, T::kBigSmall, "大小过滤",
-              {"sMagnitude", "GetBSFrmClass", A::kApplication,
-               M("BS", "BSCancel", "BSNull"), {}, {}}),
-    Condition(21, "质合过滤", "质合过滤", G::kD, T::kPrime, "质合过滤",
-              {"sResidue", "GetRFovFrmClass", A::kApplication,
-               M("RFov", "RFovCancel", "RFovNull"), {}, {}}),
-    Condition(22, "两码过滤", "两码过滤", G::kD, T::kPair, "两码过滤",
-              {"sPairs", "GetTwoFrmClass", A::kApplication,
-               M("Two", "TwoCancel", "TwoNull"), {}, {}}),
-    Condition(23, "AC过滤", "A C过滤", G::kD, T::kAc, "A C过滤",
-              {"sSpread", "GetACFilterFrmClass", A::kApplication,
-               M("ACFilter", "ACFilterCancel", "ACFilterNull"), {}, {}}),
+              Editor(m::kBigSmallEditor)),
+    Condition(21, "质合过滤", "质合过滤", G::kD, T::kPrime, "质合过滤", Editor(m::kPrimeEditor)),
+    Condition(22, "两码过滤", "两码过滤", G::kD, T::kPair, "两码过滤", Editor(m::kPairEditor)),
+    Condition(23, "AC过滤", "A C过滤", G::kD, T::kAc, "A C过滤", Editor(m::kAcEditor)),
     Condition(24, "条件过滤", "条件过滤", G::kE, T::kDigitCount, "条件过滤",
-              {"sRules", "GetConditionFrmClass", A::kApplication,
-               M("Condition", "ConditionCancel", "ConditionNull"), {}, {}}),
+              Editor(m::kDigitCountEditor)),
     Condition(25, "码距过滤", "码距过滤", G::kE, T::kDistance, "码距过滤",
-              {"sDigitCut", "GetCodeFrmClass", A::kApplication,
-               M("Code", "CodeCancel", "CodeNull"), {}, {}}),
-    Condition(26, "012路", "０１２路", G::kE, T::kRoad, "012路",
-              {"sRoads", "Get012FrmClass", A::kApplication,
-               M("012", "012Cancel", "012Null"), {}, {}}),
+              Editor(m::kDistanceEditor)),
+    Condition(26, "012路", "０１２路", G::kE, T::kRoad, "012路", Editor(m::kRoadEditor)),
     WithSecondEditor(Condition(27, "直选过滤", "直选过滤", G::kE, T::kStraight, "直选过滤",
-              {"sStraight", "GetDirectFrmClass", A::kApplication,
-               M("Direct", "DirectCancel", "DirectNull"), {}, {}}),
-              {"sComboSieve", "GetGroupFrmClass", A::kApplication,
-               M("Group", "GroupCancel", "GroupNull"), {}, "组选过滤"}),
+              Editor(m::kStraightEditor)), Editor(m::kGroupEditor, "组选过滤")),
     ReadsHistory(Condition(28, "关联过滤", "关联过滤", G::kE, T::kRelation, "关联过滤",
-              {"sLinkage", "GetRelationShip", A::kApplication,
-               M("RealtionShip", "RealtionShipCancel", "RealtionShipNull"), {}, {}})),
+              Editor(m::kRelationEditor))),
     // No line test of its own: every non-band line counts as failed. The validation knows no such
     // family and skips it; the label is the key.
     Condition(29, "智能过滤", "智能过滤", G::kE, T::kIntelligent, "智能过滤",
-              {"sSmartPick", "GetIntelligenceFrmClass", A::kApplication,
-               M("Intelligence", "IntelligenceCancel", "IntelligenceNull"), {}, {}}),
+              Editor(m::kIntelligentEditor)),
     Condition(30, "定位过滤", "定位过滤", G::kF, T::kPositionTrait, "定位过滤",
-              {"sPlacing", "GetOrientationFrmClass", A::kApplication,
-               M("Orientataion", "OrientationCancel", "OrientationNull"), {}, {}}),
+              Editor(m::kPositionEditor)),
     Hidden(ReadsHistory(Condition(31, "超级过滤", "超级过滤", G::kF, T::kSuperRelation,
-              "超级过滤",
-              {"sLinkagePlus", "GetSuperRelationShip", A::kIssueApplication,
-               M("SuperRelationShip", "SuperRelationShipCancel", "SuperRelationShipNull"), {},
-               {}}))),
+              "超级过滤", Editor(m::kSuperRelationEditor)))),
 }};
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/module_manifest.h"
 #include "engine/line_tests.h"
 
 // The registry of the thirty-two filter rows: everything the program knows about a row family, in
@@ -23,31 +24,10 @@ enum class RowGroup { kA = 0, kB, kK, kD, kE, kF };
 inline constexpr int kRowCount = 32;
 inline constexpr int kGroupCount = 6;
 
-// The argument lists module entries take, all after (or around) the host application object.
-enum class ModuleArgs {
-  kApplication,       // (HostApplication*)
-  kApplicationCount,  // (HostApplication*, const ShortString* drawn_issue_count)
-  kApplicationIssue,  // (HostApplication*, const ShortString* issue)
-  kIssueApplication,  // (const ShortString* issue, HostApplication*)
-};
-
-// A registered message family by which an editor's result comes back: the result, the user's
-// cancel, and "nothing set".
-struct EditorMessages {
-  std::string_view base;
-  std::string_view cancel;
-  std::string_view null;
-};
-
-// The editor module a condition row's "设置" button opens.
-struct RowEditor {
-  std::string_view module;  // module base name under Bin/Forms/; empty: the row has no editor
-  std::string_view entry;
-  ModuleArgs args = ModuleArgs::kApplication;
-  EditorMessages messages;
-  EditorMessages also;  // a second family the same editor may answer with; empty base: none
-  // A row's second editor: what the menu under the row's "设置" button calls it (the row's own
-  // editor is called by the row's key).
+// The editor module a condition row's "设置" button opens: its entry in the module manifest
+// (module, entry, kind, message families), and for a row's second editor what the menu under the
+// row's "设置" button calls it (the row's own editor is called by the row's key).
+struct RowEditor : ModuleSpec {
   std::string_view caption;
 };
 
@@ -68,7 +48,7 @@ struct FilterRowSpec {
   int list_max = 0;
   RowValue value = nullptr;           // range and kill rows
   std::optional<LineTest> line_test;  // condition rows: the test that judges each line
-  RowEditor editor;                   // condition rows
+  RowEditor editor;                   // condition rows; empty module: none
   // A second editor the row's "设置" button offers beside its own, in a menu; empty module: none.
   RowEditor second_editor;
   // Reads draw history for every bet: while it is on, the filter run shows its wait dialog.

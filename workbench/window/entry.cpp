@@ -1,10 +1,11 @@
 // The module's one export: the launcher calls it with its application object and gets control back
 // when the workbench window closes.
 #include <QApplication>
-#include <type_traits>
+#include <QMessageBox>
 
 #include "common/host.h"
-#include "common/module_contract.h"
+#include "common/module_entries.h"
+#include "common/module_manifest.h"
 #include "ui/deferred_wait_dialog.h"
 #include "ui/message_box_prompter.h"
 #include "workbench/update/shipped_draws.h"
@@ -12,7 +13,7 @@
 
 KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
   // Whatever escapes the window goes to the launcher's error box, and control goes back to it.
-  kelto::GuardEntry("KeltoMain", [host] {
+  kelto::GuardEntry(kelto::manifest::kWorkbench.module, [host] {
     {
       // The first start of a new installation opens on the draw history shipped with it.
       kelto::ui::DeferredWaitDialog dialog(kelto::ui::WaitModule::kUpdate, nullptr);
@@ -26,4 +27,3 @@ KELTO_MODULE_ENTRY void GetMainFormClass(kelto::HostApplication* host) {
     window.exec();
   });
 }
-static_assert(std::is_same_v<decltype(GetMainFormClass), kelto::MainFormEntry>);

@@ -69,7 +69,7 @@ class TKelto3DMianFrm : public QDialog {
   // game's (main_window_games.cpp).
   void SwitchGame(GameId game);
   // The draw data update from the main site (" 数据更新 ", "开奖数据下载").
-  void ToolButton4Click();
+  void UpdateDrawsFromMainSite();
   // "软件在线升级": the launcher's version check against the main site, with its questions.
   void CheckForNewVersion();
   // "导入开奖数据...": the file choice, then ImportDrawFile.

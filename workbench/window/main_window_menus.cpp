@@ -41,7 +41,7 @@ void TKelto3DMianFrm::BuildMenus() {
   menu_bar_->setStyleSheet(kMenuStyle);
 
   QMenu* upgrade = menu_bar_->addMenu(QStringLiteral("软件升级(&U)"));
-  Item(upgrade, QStringLiteral("开奖数据下载"), [this] { ToolButton4Click(); });
+  Item(upgrade, QStringLiteral("开奖数据下载"), [this] { UpdateDrawsFromMainSite(); });
   Item(upgrade, QStringLiteral("导入开奖数据..."), [this] { ChooseAndImportDraws(); });
   // The issue list comes from the draw database, which the update keeps current.
   Item(upgrade, QStringLiteral("彩票期号下载"), [this] { RefreshIssueList(true); });
@@ -75,9 +75,8 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(bet, QStringLiteral("打印预览"), [this] { PreviewPrint(); });
   Item(bet, QStringLiteral("打印到PDF"), [this] { PrintToPdf(); });
   Item(bet, QStringLiteral("输出文本"), [this] { SaveBetListText(); });
-  Item(bet, QStringLiteral("倍投计算器"), [this] {
-    HostModule([&] { return CallFormsModule(kStakeCalcModule, "GetMCalcFrmClass", &host_); });
-  });
+  Item(bet, QStringLiteral("倍投计算器"),
+       [this] { HostModule([&] { return CallModule(manifest::kStakeCalculator, &host_); }); });
   bet->addSeparator();
   Item(bet, QStringLiteral("合并投注"), [this] {
     selection_.Merge();
@@ -116,14 +115,12 @@ void TKelto3DMianFrm::BuildMenus() {
   Item(
       charts, QStringLiteral("中奖查询"), [this] { PrizeQuery(); }, QKeySequence(Qt::Key_F3));
   // The statistics are computed from the local draws by the sCharts module.
-  Item(charts, QStringLiteral("历史数据统计"), [this] {
-    HostModule([&] { return CallFormsModule(kChartsModule, "GetStatFrmClass", &host_); });
-  });
+  Item(charts, QStringLiteral("历史数据统计"),
+       [this] { HostModule([&] { return CallModule(manifest::kHistoryStatistics, &host_); }); });
   Item(charts, QStringLiteral("数据对比"),
        [this] { HostModule([&] { return CallCompare(&host_, selection_.bet_list()); }); });
-  Item(charts, QStringLiteral("图表统计"), [this] {
-    HostModule([&] { return CallFormsModule(kChartsModule, "GetChartFrmClass", &host_); });
-  });
+  Item(charts, QStringLiteral("图表统计"),
+       [this] { HostModule([&] { return CallModule(manifest::kTrendCharts, &host_); }); });
 
   QMenu* tools = menu_bar_->addMenu(QStringLiteral("系统工具(&S)"));
   Item(tools, QStringLiteral("记事本"), [this] {
@@ -148,9 +145,8 @@ void TKelto3DMianFrm::BuildMenus() {
        [this] { OpenVendorPage(VendorSite::kForum, "/Showforum-16.aspx"); });
   Item(help, QStringLiteral("Kelto论坛"), [this] { OpenVendorPage(VendorSite::kForum, "/"); });
   help->addSeparator();
-  Item(help, QStringLiteral("关于..."), [this] {
-    HostModule([&] { return CallFormsModule(kAboutModule, "GetAboutFrmClass", &host_); });
-  });
+  Item(help, QStringLiteral("关于..."),
+       [this] { HostModule([&] { return CallModule(manifest::kAboutBox, &host_); }); });
 
   // Shortcuts work while any control of the window has focus.
   for (QAction* action : menu_bar_->findChildren<QAction*>()) {
@@ -164,7 +160,7 @@ QToolBar* TKelto3DMianFrm::BuildToolBar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   bar->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 8px; }"));
   connect(bar->addAction(QStringLiteral(" 数据更新 ")), &QAction::triggered, this,
-          [this] { ToolButton4Click(); });
+          [this] { UpdateDrawsFromMainSite(); });
   bar->addSeparator();
   connect(bar->addAction(QStringLiteral("打开方案")), &QAction::triggered, this,
           [this] { OpenScheme(); });

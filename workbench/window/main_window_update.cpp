@@ -45,7 +45,7 @@ class PromptWithoutHourglass : public Prompter {
 
 }  // namespace
 
-void TKelto3DMianFrm::ToolButton4Click() {
+void TKelto3DMianFrm::UpdateDrawsFromMainSite() {
   DrawUpdate update;
   {
     HourglassCursor hourglass;

@@ -191,24 +191,24 @@ TEST(ModuleTable, EveryEditorRowAndMessageIsKnown) {
   std::set<int> rows;
   for (const RowModule& m : RowModules()) {
     rows.insert(m.row);
-    EXPECT_EQ(FilterRow(m.row).kind, RowKind::kCondition) << m.name;
+    EXPECT_EQ(FilterRow(m.row).kind, RowKind::kCondition) << m.editor->module;
   }
   // Every condition row has an editor.
   for (int i = 0; i < kRowCount; ++i) {
     EXPECT_EQ(rows.count(i) == 1, FilterRow(i).kind == RowKind::kCondition) << FilterRow(i).key;
   }
-  EXPECT_EQ(FindRowModule(18)->entry, "GetSummValueFrmClass");
+  EXPECT_EQ(FindRowModule(18)->editor->entry, "GetSummValueFrmClass");
   EXPECT_EQ(FindRowModule(30)->cancel, "OrientationCancel");
-  EXPECT_EQ(FindRowModule(31)->args, ModuleArgs::kIssueApplication);
+  EXPECT_EQ(FindRowModule(31)->editor->kind, EntryKind::kIssueApplication);
   EXPECT_EQ(FindRowModule(2), nullptr);
 
   // The straight row's second editor: offered after its own, each module once (the trait editor
   // answers with two families but is one editor).
   const std::vector<const RowModule*> straight = RowEditors(27);
   ASSERT_EQ(straight.size(), 2u);
-  EXPECT_EQ(straight[0]->name, "sStraight");
+  EXPECT_EQ(straight[0]->editor->module, "sStraight");
   EXPECT_EQ(straight[0]->caption, "");
-  EXPECT_EQ(straight[1]->name, "sComboSieve");
+  EXPECT_EQ(straight[1]->editor->module, "sComboSieve");
   EXPECT_EQ(straight[1]->caption, "组选过滤");
   EXPECT_EQ(straight[1]->base, "Group");
   EXPECT_EQ(FindRowModule(27), straight[0]);
@@ -234,6 +234,10 @@ TEST(ModuleCalls, MissingModulesAreSilentAndAnEmptyListIsRefused) {
   HostApplication host;
   EXPECT_FALSE(CallRowModule(*FindRowModule(18), &host, "2024001"));
   EXPECT_FALSE(CallCheckOut(&host, "2024001"));
+  // An entry that wants more than the application (the bet list) is refused before any loading.
+  EXPECT_FALSE(CallModule(manifest::kPrizeLookup, &host));
+  EXPECT_NE(ModuleCallFailure().find("GetPrizeFormClass 不能从这里调用"), std::string::npos)
+      << ModuleCallFailure();
   EXPECT_FALSE(CallPrize(&host, BetList({"123"}), prompter));
   EXPECT_TRUE(prompter.prompts().empty());
 

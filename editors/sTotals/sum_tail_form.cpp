@@ -1,4 +1,4 @@
-#include "editors/sTotals/summ_value_form.h"
+#include "editors/sTotals/sum_tail_form.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,17 +10,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "editors/frame/editor_identity.h"
 #include "editors/sTotals/sum_tail_condition.h"
 
 namespace kelto::editors {
 namespace {
 
-EditorInfo SummValueInfo() {
-  EditorInfo info;
-  info.caption = "合值过滤";
-  info.message_base = "SummValue";
+EditorInfo SumTailInfo() {
+  EditorInfo info = EditorInfoFor(manifest::kSumTailEditor);
   info.help_page = "chummage.html";
-  info.test = LineTest::kSumTail;
   info.max_bound = 100;
   return info;
 }
@@ -36,8 +34,9 @@ constexpr const char* kExplanation[] = {
 
 }  // namespace
 
-TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), parent) {
-  setObjectName("TSummValueForm");
+TSumTailForm::TSumTailForm(QWidget* parent)
+    : TickedNamesForm(SumTailInfo(), kSumTailLabel, kSumTailNames, parent) {
+  setObjectName("TSumTailForm");
   setFixedSize(621, 388);
 
   auto* tabs = new QTabWidget(this);
@@ -46,14 +45,9 @@ TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), p
 
   auto* step1 = new QGroupBox(QString::fromUtf8("第一步：选取和尾值"), page);
   auto* digits = new QGridLayout;
-  for (int digit = 0; digit < 10; ++digit) {
-    tails_[digit] = new QCheckBox(QString::number(digit), step1);
-    tails_[digit]->setObjectName(QStringLiteral("tail%1").arg(digit));
-    digits->addWidget(tails_[digit], digit / 5, digit % 5);
-  }
-  QStringList lines;
-  for (const char* line : kExplanation) lines << QString::fromUtf8(line);
-  auto* explanation = new QLabel(lines.join('\n'), step1);
+  const std::vector<QCheckBox*>& tails = CreateBoxes(step1, QStringLiteral("tail"));
+  for (int digit = 0; digit < 10; ++digit) digits->addWidget(tails[digit], digit / 5, digit % 5);
+  auto* explanation = new QLabel(ExplanationText(kExplanation), step1);
   auto* step1_layout = new QVBoxLayout(step1);
   step1_layout->addLayout(digits);
   step1_layout->addWidget(explanation);
@@ -78,29 +72,6 @@ TSummValueForm::TSummValueForm(QWidget* parent) : EditorFrame(SummValueInfo(), p
 
   status_line()->setText(QString::fromUtf8("当前序号：0　　 条件个数：0"));
   StartUp();
-}
-
-std::optional<std::string> TSummValueForm::BuildCondition() {
-  SumTails ticked{};
-  for (int digit = 0; digit < 10; ++digit) ticked[digit] = tails_[digit]->isChecked();
-  return SumTailCondition(keep_button()->isChecked(), ticked);
-}
-
-void TSummValueForm::ShowClickedRow() {
-  ResetControls();
-  std::string text;
-  for (int i = 0; i < condition_list()->count(); ++i)
-    if (condition_list()->item(i)->isSelected())
-      text = condition_list()->item(i)->text().toStdString();
-  const SumTailRow row = ParseSumTailRow(text);
-  (row.keep ? keep_button() : remove_button())->setChecked(true);
-  for (int digit = 0; digit < 10; ++digit)
-    if (row.ticked[digit]) tails_[digit]->setChecked(true);
-  RefreshStatus();
-}
-
-void TSummValueForm::ResetControls() {
-  for (QCheckBox* box : tails_) box->setChecked(false);
 }
 
 }  // namespace kelto::editors
