@@ -133,6 +133,9 @@ TEST(OptionsTest, EveryCommandsUsageLine) {
        "validate --settings FILE.ksx --issue ISSUE [--count N] [--stats] [--db PATH] [--game "
        "pl3|fc3d] [--out FILE]"},
       {&kStatsCommand, "stats [--window N] [--db PATH] [--game pl3|fc3d]"},
+      {&kBacktestCommand,
+       "backtest --settings FILE.ksx [--bets SCHEME.txt] [--issue ISSUE] [--count N] [--multiple M] "
+       "[--prizes D,G3,G6] [--tsv] [--rows] [--db PATH] [--game pl3|fc3d]"},
       {&kPathsCommand, "paths"},
   };
   ASSERT_EQ(std::size(cases), AllCommands().size());

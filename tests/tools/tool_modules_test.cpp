@@ -199,7 +199,9 @@ TEST_F(ToolModulesTest, TheWorkbenchMenusOpenTheModulesNotWebPages) {
     ASSERT_TRUE(action) << caption;
     EXPECT_EQ(OpenedForm([&] { action->trigger(); }), form) << caption;
     EXPECT_TRUE(fitted_) << caption;
-    if (std::string_view(form) == "TStakeCalcForm") EXPECT_EQ(bets_per_issue_, 3);  // the list's
+    if (std::string_view(form) == "TStakeCalcForm") {
+      EXPECT_EQ(bets_per_issue_, 3);  // the list's
+    }
     if (std::string_view(form) == "TCompareForm") {
       // The menu saved the window's setup first, so the comparison validated it over the 3 draws.
       EXPECT_TRUE(fs::is_regular_file(db_.dir() / kTempSettingsName));
