@@ -48,6 +48,13 @@ printf '%s\r\n' '[投注信息]' '投注期号=2026225' '[投注号码]' '第一
   '第二位(十)=0123456789' '第三位(个)=0123456789' '[投注类型]' '类型=1' '组选类型=0' '[过滤]' \
   '常规过滤=和数值:10-12;' | iconv -f UTF-8 -t GBK >"$work/sums.ksx"
 
+# The read-only tree needs a private mount namespace; where the sandbox refuses one, the package
+# checks above stand and this part is reported as skipped (exit 77), not as passed.
+if ! unshare -m true 2>/dev/null; then
+  echo "SKIP: no private mount namespace here (unshare -m refused); the read-only run was not made"
+  exit 77
+fi
+
 listing() { (cd "$root" && find . -printf '%p %s %T@\n' | sort); }
 listing >"$work/tree-before"
 export work root driver
