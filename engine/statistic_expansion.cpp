@@ -323,7 +323,7 @@ struct StatisticExpander::Statistic {
   ParsedSlots parsed;
   std::size_t alternatives = 1;  // what one walked draw costs the budget in condition tests
   struct Counted {
-    bool parsed = false;  // the specification's numbers parse
+    bool parsed = false;  // the line's position/count numbers parse
     Specification spec;
     ConditionField field = ConditionField::kUnknown;
     std::string name;
